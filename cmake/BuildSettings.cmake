@@ -1,0 +1,24 @@
+# The vendor's values, fixed when the program is built. A release build has no
+# way to change them at run time: they are compiled into the program as constants.
+# A vendor sets them with -D on the first configure; a test or demo build passes
+# its own (a local service address and a key pair made for that build).
+set(TOVALIN_SERVICE_BASE "https://releases.tovalin.app" CACHE STRING
+    "Base address of the release service: https, no trailing slash")
+set(TOVALIN_DOWNLOAD_HOST "downloads.tovalin.app" CACHE STRING
+    "Host name that download addresses must name")
+set(TOVALIN_RELEASE_KEYS "r1=mj3FY3fpLC7hWbHg5lCWwa95Xo1RcBgKdAeTJeyeJl0" CACHE STRING
+    "Trusted release keys: id=base64url-public-key entries separated by ';'")
+set(TOVALIN_PUBLISHER "Corvane" CACHE STRING "Publisher name shown in the list of installed apps")
+set(TOVALIN_SUPPORT_ADDRESS "support@tovalin.app" CACHE STRING "Support e-mail address")
+
+foreach(setting TOVALIN_SERVICE_BASE TOVALIN_DOWNLOAD_HOST TOVALIN_RELEASE_KEYS TOVALIN_PUBLISHER TOVALIN_SUPPORT_ADDRESS)
+  if("${${setting}}" MATCHES "[\"\\\\\n]")
+    message(FATAL_ERROR "${setting} must not contain quotation marks, backslashes or line breaks")
+  endif()
+endforeach()
+if(NOT TOVALIN_SERVICE_BASE MATCHES "^https://[^/]+(/.*[^/])?$")
+  message(FATAL_ERROR "TOVALIN_SERVICE_BASE must be an https address without a trailing slash")
+endif()
+
+set(CORVANE_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
+configure_file("${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in" "${CORVANE_GENERATED_DIR}/BuildSettings.h" @ONLY)

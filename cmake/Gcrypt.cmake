@@ -1,0 +1,11 @@
+# libgcrypt provides SHA-256 and Ed25519 verification. Windows links it statically.
+add_library(corvane_gcrypt INTERFACE)
+if(WIN32)
+  find_library(GCRYPT_STATIC NAMES libgcrypt.a REQUIRED)
+  find_library(GPG_ERROR_STATIC NAMES libgpg-error.a REQUIRED)
+  target_link_libraries(corvane_gcrypt INTERFACE ${GCRYPT_STATIC} ${GPG_ERROR_STATIC} ws2_32)
+else()
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(GCRYPT REQUIRED IMPORTED_TARGET libgcrypt)
+  target_link_libraries(corvane_gcrypt INTERFACE PkgConfig::GCRYPT)
+endif()

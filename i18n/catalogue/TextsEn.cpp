@@ -1,0 +1,156 @@
+// English texts of the catalogue: each key is the English text exactly as the code shows it.
+// Every other language lists the same keys in the same order with its translation.
+#include "i18n/CatalogueTables.h"
+
+namespace corvane::catalogue {
+
+extern const TextPair kTextsEn[] = {
+    // Window header and caption buttons
+    {"Language", "Language"},
+    {"Minimize", "Minimize"},
+    {"Close", "Close"},
+
+    // Language menu
+    {"Same as Windows ({language})", "Same as Windows ({language})"},
+
+    // Cards and their statuses
+    {"Install", "Install"},
+    {"Update", "Update"},
+    {"Open", "Open"},
+    {"Open Tovalin", "Open Tovalin"},
+    {"Not installed", "Not installed"},
+    {"Installed: Tovalin {version}", "Installed: Tovalin {version}"},
+    {"Tovalin is not installed", "Tovalin is not installed"},
+    {"Tovalin is not available for this version yet", "Tovalin is not available for this version yet"},
+    {"Tovalin {version} · {new} available", "Tovalin {version} · {new} available"},
+    {"Tovalin {version} · up to date", "Tovalin {version} · up to date"},
+    {"Tovalin is not made for this Illustrator", "Tovalin is not made for this Illustrator"},
+    {"Tovalin does not support this version yet", "Tovalin does not support this version yet"},
+    {"Installing...", "Installing..."},
+    {"Updating...", "Updating..."},
+    {"Starts Illustrator if it is closed and opens the Tovalin panel.", "Starts Illustrator if it is closed and opens the Tovalin panel."},
+    {"More for {illustrator}", "More for {illustrator}"},
+    {"Reinstall", "Reinstall"},
+    {"Remove", "Remove"},
+
+    // Card menu
+    {"Show in Explorer", "Show in Explorer"},
+
+    // Main page
+    {"Illustrator", "Illustrator"},
+    {"Update all", "Update all"},
+    {"Install in all", "Install in all"},
+    {"Do not start Illustrator until this finishes.", "Do not start Illustrator until this finishes."},
+    {"You opened Tovalin Manager from {illustrator}.", "You opened Tovalin Manager from {illustrator}."},
+    {"In Illustrator, Tovalin is under Window › Tovalin › Tovalin.", "In Illustrator, Tovalin is under Window › Tovalin › Tovalin."},
+    {"Try again", "Try again"},
+    {"Remove Tovalin from this computer", "Remove Tovalin from this computer"},
+    {"Checking...", "Checking..."},
+    {"Check for updates", "Check for updates"},
+    {"Contact support", "Contact support"},
+    {"Manager {version}", "Manager {version}"},
+
+    // Empty list and finding Illustrator
+    {"No Adobe Illustrator was found on this computer.", "No Adobe Illustrator was found on this computer."},
+    {"We did not find Illustrator. If you just installed or updated it, start it once, close it, then press Find again.", "We did not find Illustrator. If you just installed or updated it, start it once, close it, then press Find again."},
+    {"Find again", "Find again"},
+    {"Choose folder…", "Choose folder…"},
+    {"That folder has no Adobe Illustrator in it.", "That folder has no Adobe Illustrator in it."},
+
+    // Set-up and installed pages
+    {"Install Tovalin", "Install Tovalin"},
+    {"Install Tovalin {version}", "Install Tovalin {version}"},
+    {"Tovalin is installed", "Tovalin is installed"},
+    {"Done", "Done"},
+
+    // Opening the Tovalin panel in Illustrator
+    {"Opening the Tovalin panel...", "Opening the Tovalin panel..."},
+    {"Starting {illustrator} with Tovalin...", "Starting {illustrator} with Tovalin..."},
+    {"Tovalin could not ask Illustrator to open it. Open it from Window › Tovalin in Illustrator.", "Tovalin could not ask Illustrator to open it. Open it from Window › Tovalin in Illustrator."},
+    {"Illustrator did not start. Try opening it from the Start menu.", "Illustrator did not start. Try opening it from the Start menu."},
+
+    // Other copies of the plug-in
+    {"Another copy of Tovalin is in {folder}. Illustrator would load both.", "Another copy of Tovalin is in {folder}. Illustrator would load both."},
+    {"Show in folder", "Show in folder"},
+    {"To remove it, delete {file} from that folder. Tovalin Manager does not touch it.", "To remove it, delete {file} from that folder. Tovalin Manager does not touch it."},
+
+    // Close prompt
+    {"Close {illustrator} to install Tovalin. Save your files first.", "Close {illustrator} to install Tovalin. Save your files first."},
+    {"Close {illustrator} to update Tovalin. Save your files first.", "Close {illustrator} to update Tovalin. Save your files first."},
+    {"Close {illustrator} to reinstall Tovalin. Save your files first.", "Close {illustrator} to reinstall Tovalin. Save your files first."},
+    {"Close {illustrator} to remove Tovalin. Save your files first.", "Close {illustrator} to remove Tovalin. Save your files first."},
+    {"Close and continue", "Close and continue"},
+    {"Cancel", "Cancel"},
+    {"Waiting for {illustrator} to close. If Illustrator asks about unsaved files, answer there.", "Waiting for {illustrator} to close. If Illustrator asks about unsaved files, answer there."},
+    {"Illustrator is still open - finish in Illustrator, or Cancel.", "Illustrator is still open - finish in Illustrator, or Cancel."},
+
+    // Closing the window while an operation runs
+    {"Tovalin is being installed. Please wait.", "Tovalin is being installed. Please wait."},
+    {"Tovalin is being updated. Please wait.", "Tovalin is being updated. Please wait."},
+    {"Tovalin is being removed. Please wait.", "Tovalin is being removed. Please wait."},
+
+    // Install and update results
+    {"Reinstalling needs the internet.", "Reinstalling needs the internet."},
+    {"No release to reinstall yet.", "No release to reinstall yet."},
+    {"Reinstalled in {illustrator}.", "Reinstalled in {illustrator}."},
+    {"Updated to {version}.", "Updated to {version}."},
+    {"Tovalin {version} is installed. Open Tovalin to start.", "Tovalin {version} is installed. Open Tovalin to start."},
+    {"Quit {illustrator} first - Tovalin is put in while Illustrator is closed.", "Quit {illustrator} first - Tovalin is put in while Illustrator is closed."},
+    {"This release has no Tovalin for this Illustrator.", "This release has no Tovalin for this Illustrator."},
+    {"The download is damaged (its size or checksum does not match). Nothing was installed.", "The download is damaged (its size or checksum does not match). Nothing was installed."},
+    {"The download could not be unpacked. Nothing was installed.", "The download could not be unpacked. Nothing was installed."},
+    {"Nothing was changed.", "Nothing was changed."},
+    {"Tovalin could not be put in. Everything was put back as it was.", "Tovalin could not be put in. Everything was put back as it was."},
+    {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "Tovalin could not be put in, and the old copy could not be put back - it is in {folder}."},
+
+    // Download messages
+    {"The release names an address Tovalin does not download from.", "The release names an address Tovalin does not download from."},
+    {"The download did not come (it may have expired). Try again.", "The download did not come (it may have expired). Try again."},
+    {"The download did not come. Check the internet connection and try again.", "The download did not come. Check the internet connection and try again."},
+
+    // Removing from one Illustrator
+    {"Remove Tovalin from {illustrator}?", "Remove Tovalin from {illustrator}?"},
+    {"It is moved to the backup folder, not deleted. Install puts it back any time.", "It is moved to the backup folder, not deleted. Install puts it back any time."},
+    {"{others} loads the same copy, so it goes from there too.", "{others} loads the same copy, so it goes from there too."},
+    {"Tovalin Manager's copy is removed. The copy in {folder} remains.", "Tovalin Manager's copy is removed. The copy in {folder} remains."},
+    {"Removed. The copy is kept in the backup; Install puts it back.", "Removed. The copy is kept in the backup; Install puts it back."},
+
+    // Removing Tovalin from this computer
+    {"Remove Tovalin from this computer?", "Remove Tovalin from this computer?"},
+    {"Tovalin in {list}", "Tovalin in {list}"},
+    {"Everything: Tovalin in every Illustrator, Tovalin Manager and its settings", "Everything: Tovalin in every Illustrator, Tovalin Manager and its settings"},
+    {"Tovalin is removed from this computer.", "Tovalin is removed from this computer."},
+    {"Removed from {list}.", "Removed from {list}."},
+    {"Removed from {list}. Removing Tovalin Manager...", "Removed from {list}. Removing Tovalin Manager..."},
+    {"Tovalin Manager could not be removed: {reason}. Everything else is removed.", "Tovalin Manager could not be removed: {reason}. Everything else is removed."},
+    {"Removed: {list}.", "Removed: {list}."},
+    {"Not removed: {list}.", "Not removed: {list}."},
+    {"{name} ({reason})", "{name} ({reason})"},
+    {"its line in Apps is still there", "its line in Apps is still there"},
+    {"Show folder", "Show folder"},
+
+    // Update check
+    {"Updates will be available here soon", "Updates will be available here soon"},
+    {"The update could not be checked ({why}) and is not offered.", "The update could not be checked ({why}) and is not offered."},
+    {"No connection to the Tovalin server. Check the internet connection.", "No connection to the Tovalin server. Check the internet connection."},
+    {"Updates are not available right now. Try again later.", "Updates are not available right now. Try again later."},
+    {"An update is ready.", "An update is ready."},
+    {"Tovalin is up to date.", "Tovalin is up to date."},
+
+    // Tovalin Manager's own update
+    {"Tovalin Manager {version} is available.", "Tovalin Manager {version} is available."},
+    {"Could not verify the update.", "Could not verify the update."},
+    {"The version you have keeps working.", "The version you have keeps working."},
+    {"Error code: {code}", "Error code: {code}"},
+
+    // Support dialog
+    {"We could not open your mail program. Write to us at this address:", "We could not open your mail program. Write to us at this address:"},
+    {"Copy", "Copy"},
+    {"Address copied.", "Address copied."},
+
+    // Lists of names
+    {"{list} and {last}", "{list} and {last}"},
+    {nullptr, nullptr},
+};
+
+}  // namespace corvane::catalogue
