@@ -22,3 +22,4 @@ endif()
 
 set(CORVANE_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in" "${CORVANE_GENERATED_DIR}/BuildSettings.h" @ONLY)
+configure_file("${CMAKE_CURRENT_LIST_DIR}/BuildSettingsRc.h.in" "${CORVANE_GENERATED_DIR}/BuildSettingsRc.h" @ONLY)

@@ -1,0 +1,68 @@
+#include "i18n/Translate.h"
+
+#include "i18n/CurrentLanguage.h"
+#include "i18n/LanguageCatalogue.h"
+
+namespace corvane {
+namespace {
+
+// Exact comparison of a null-terminated key with a text, byte by byte, without
+// measuring the key first: most keys differ in their first bytes. A text holding a
+// NUL byte never equals a key.
+bool KeyEquals(const char* key, std::string_view text) {
+  for (const char c : text) {
+    if (*key == '\0' || *key != c) return false;
+    ++key;
+  }
+  return *key == '\0';
+}
+
+}  // namespace
+
+std::string_view LookUpText(std::string_view english) {
+  // The position is read once, so a switch on another thread cannot mix languages
+  // within one lookup.
+  const std::size_t index = CurrentLanguageIndex();
+  if (index == kEnglishLanguageIndex) return english;
+  // A linear scan of a few hundred keys is cheap enough for every layout; no index
+  // is kept.
+  for (const catalogue::TextPair* pair = LanguageCatalogue()[index].texts; pair->english != nullptr; ++pair) {
+    if (KeyEquals(pair->english, english)) return pair->translation;
+  }
+  return english;
+}
+
+void FillPlaceholders(std::string& text, const TextParams& params) {
+  std::string pattern;
+  for (const TextParam& param : params) {
+    pattern.assign(1, '{');
+    pattern += param.name;
+    pattern += '}';
+    std::size_t position = 0;
+    while (text.size() - position >= pattern.size()) {
+      const std::size_t found = text.find(pattern, position);
+      if (found == std::string::npos) break;
+      text.replace(found, pattern.size(), param.value);
+      position = found + param.value.size();
+    }
+  }
+}
+
+std::string Translate(std::string_view english, const TextParams& params) {
+  std::string text(LookUpText(english));
+  FillPlaceholders(text, params);
+  return text;
+}
+
+std::string JoinList(const std::vector<std::string>& names) {
+  if (names.empty()) return {};
+  if (names.size() == 1) return names.front();
+  std::string list;
+  for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+    if (i > 0) list += ", ";
+    list += names[i];
+  }
+  return Translate("{list} and {last}", {{"list", std::move(list)}, {"last", names.back()}});
+}
+
+}  // namespace corvane

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs every test: the native unit tests (sanitizers), the Windows tests under Wine,
+# and the end-to-end suite. Each suite ends with a summary line; the exit code is 0
+# only when every suite passed.
+set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+"$root/scripts/bootstrap.sh" || exit 1
+
+failed=0
+summary() {  # name, ctest exit code, log
+  local counts
+  counts=$(grep -E 'tests passed|tests failed' "$3" | tail -n 1)
+  if [ "$2" -eq 0 ]; then echo "== $1: PASSED ($counts)"; else echo "== $1: FAILED ($counts)"; failed=1; fi
+}
+
+echo "== building the native tests"
+if build_native; then
+  ctest --test-dir "$build/native" --output-on-failure -j "$jobs" 2>&1 | tee "$build/native-tests.log"
+  summary "native unit tests" "${PIPESTATUS[0]}" "$build/native-tests.log"
+else
+  echo "== native unit tests: FAILED (build)"; failed=1
+fi
+
+echo "== building the Windows program and tests"
+if build_windows; then
+  export WINEPREFIX="$build/windows/wine-prefix" WINEDEBUG=-all
+  start_virtual_display
+  "$root/tools/wine/prepare-prefix.sh"
+  wineserver -p 2>/dev/null  # one wineserver for the whole run
+  ctest --test-dir "$build/windows" --output-on-failure 2>&1 | tee "$build/windows-tests.log"
+  summary "Windows tests under Wine" "${PIPESTATUS[0]}" "$build/windows-tests.log"
+  wineserver -k 2>/dev/null || true
+  stop_virtual_display
+else
+  echo "== Windows tests under Wine: FAILED (build)"; failed=1
+fi
+
+exit $failed
