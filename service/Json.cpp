@@ -193,17 +193,19 @@ class JsonReader {
   bool ReadString(std::string& out) {
     ++position_;  // the opening quotation mark
     while (!AtEnd()) {
+      // Copy the run of ordinary bytes up to the next quotation mark, backslash or control byte at once.
+      const std::size_t runStart = position_;
+      while (!AtEnd() && IsOrdinaryStringByte(Peek())) ++position_;
+      out.append(text_.data() + runStart, position_ - runStart);
+      if (AtEnd()) return false;
       const char c = text_[position_++];
       if (c == '"') return true;
-      if (static_cast<unsigned char>(c) < 0x20) return false;
-      if (c == '\\') {
-        if (!ReadEscape(out)) return false;
-      } else {
-        out += c;
-      }
+      if (c != '\\' || !ReadEscape(out)) return false;
     }
     return false;
   }
+
+  static bool IsOrdinaryStringByte(char c) { return c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20; }
 
   // After an element or member: a comma continues (true, more = true), the
   // closing byte ends (true, more = false), anything else fails.
