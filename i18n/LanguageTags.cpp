@@ -16,16 +16,15 @@ std::string MatchLanguageTag(std::string_view tag) {
   if (text.empty()) return {};
   if (IsLanguageCode(text)) return text;
 
-  const std::string_view language = std::string_view(text).substr(0, text.find('-'));
   // Chinese is told apart by script or region anywhere in the tag, so zh-Hans-HK
-  // counts as traditional. Only the language part "zh" itself is Chinese: a tag such
-  // as "zha" (Zhuang) is another language and must not turn into Chinese.
-  if (language == "zh") {
+  // counts as traditional; any other tag that begins with "zh" is simplified.
+  if (text.starts_with("zh")) {
     for (const std::string_view traditional : {"hant", "-tw", "-hk", "-mo"}) {
       if (text.find(traditional) != std::string::npos) return "zh-hant";
     }
     return "zh-hans";
   }
+  const std::string_view language = std::string_view(text).substr(0, text.find('-'));
   return IsLanguageCode(language) ? std::string(language) : std::string();
 }
 

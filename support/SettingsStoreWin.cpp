@@ -33,8 +33,9 @@ void WriteString(const wchar_t* valueName, std::wstring_view text) {
 std::string ReadLanguage() {
   wchar_t buffer[kLanguageBufferBytes / sizeof(wchar_t)] = {};
   DWORD bytes = kLanguageBufferBytes;
-  if (RegGetValueW(HKEY_CURRENT_USER, kSettingsKey, kLanguageValue, RRF_RT_REG_SZ, nullptr, buffer, &bytes) !=
-      ERROR_SUCCESS) {
+  // Without RRF_NOEXPAND a REG_EXPAND_SZ value would be expanded and pass as REG_SZ.
+  if (RegGetValueW(HKEY_CURRENT_USER, kSettingsKey, kLanguageValue, RRF_RT_REG_SZ | RRF_NOEXPAND, nullptr, buffer,
+                   &bytes) != ERROR_SUCCESS) {
     return {};
   }
   // A successful read ends with a NUL; the text is everything before the first one.

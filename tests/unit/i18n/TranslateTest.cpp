@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "i18n/CurrentLanguage.h"
+#include "i18n/LanguageCatalogue.h"
+#include "i18n/Translate.h"
+#include "tests/unit/i18n/LanguageGuard.h"
+
+namespace corvane {
+namespace {
+
+using testing::LanguageGuard;
+
+// Texts below that are not catalogue keys come back in English, so they show the
+// filling on its own.
+TEST(Translate, FillsPlaceholders) {
+  const struct {
+    const char* name;
+    const char* text;
+    TextParams params;
+    const char* expected;
+  } cases[] = {
+      {"one pair", "Manager {version}", {{"version", "1.0.3"}}, "Manager 1.0.3"},
+      {"no pair keeps the placeholder", "Installed: Tovalin {version}", {}, "Installed: Tovalin {version}"},
+      {"missing pair", "{a} and {b}", {{"a", "x"}}, "x and {b}"},
+      {"every occurrence", "{a} and {a}", {{"a", "x"}}, "x and x"},
+      {"adjacent occurrences", "{a}{a}{a}", {{"a", "xy"}}, "xyxyxy"},
+      {"value holding its own placeholder", "{version} / {version}", {{"version", "{version}"}},
+       "{version} / {version}"},
+      {"value ending in its pattern's start", "{a}a}", {{"a", "{"}}, "{a}"},
+      {"duplicate name: first pair takes all", "{a}-{a}", {{"a", "1"}, {"a", "2"}}, "1-1"},
+      {"later pair searches an inserted value", "{a}", {{"a", "<{b}>"}, {"b", "x"}}, "<x>"},
+      {"earlier pair does not see a later value", "{a}", {{"b", "x"}, {"a", "<{b}>"}}, "<{b}>"},
+      {"empty value removes the placeholder", "Tovalin{x} 1.0", {{"x", ""}}, "Tovalin 1.0"},
+      {"surplus pairs are ignored", "plain", {{"a", "x"}, {"b", "y"}}, "plain"},
+      {"case-sensitive names", "{Version} {version}", {{"version", "1"}}, "{Version} 1"},
+      {"braces that form no placeholder", "{ version} {{version}} {version", {{"version", "1"}},
+       "{ version} {1} {version"},
+      {"text shorter than the pattern", "{ver", {{"version", "1"}}, "{ver"},
+      {"empty text", "", {{"a", "x"}}, ""},
+      {"multi-byte values", "{name} ({reason})", {{"name", "日本語"}, {"reason", "Türkçe"}}, "日本語 (Türkçe)"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Translate(c.text, c.params), c.expected) << c.name;
+  }
+}
+
+TEST(Translate, EnglishReturnsTheKeyAndPlaceholdersAreFilledAfterTheLookup) {
+  EXPECT_EQ(CurrentLanguage(), "en");
+  EXPECT_EQ(Translate("Close"), "Close");
+  const LanguageGuard german("de");
+  // The key keeps its placeholder names; the German text is filled afterwards.
+  std::string expected(LookUpText("Manager {version}"));
+  FillPlaceholders(expected, {{"version", "1.0.3"}});
+  EXPECT_EQ(Translate("Manager {version}", {{"version", "1.0.3"}}), expected);
+  EXPECT_EQ(Translate("Error code: {code}", {{"code", "TL-X"}}), "Fehlercode: TL-X");
+}
+
+TEST(Translate, EveryKeyFindsItsOwnTranslationInEveryLanguage) {
+  for (const CatalogueLanguage& language : LanguageCatalogue()) {
+    const LanguageGuard guard(language.code);
+    for (const catalogue::TextPair* pair = language.texts; pair->english != nullptr; ++pair) {
+      EXPECT_EQ(LookUpText(pair->english), pair->translation) << language.code << ": " << pair->english;
+    }
+  }
+}
+
+TEST(Translate, TextsNotInTheCatalogueStayEnglishInEveryLanguage) {
+  const std::string withNul("Close\0x", 7);
+  for (const std::string& code : SupportedLanguageCodes()) {
+    const LanguageGuard guard(code);
+    EXPECT_EQ(Translate("Not a key {x}", {{"x", "1"}}), "Not a key 1") << code;
+    // Matching is exact: case, spacing and a trailing NUL byte all make another text.
+    EXPECT_EQ(Translate("close"), "close") << code;
+    EXPECT_EQ(Translate("Close "), "Close ") << code;
+    EXPECT_EQ(Translate("Clos"), "Clos") << code;
+    EXPECT_EQ(Translate(withNul), withNul) << code;
+  }
+}
+
+TEST(CurrentLanguage, OnlyExactCodesAreTakenEverythingElseMeansEnglish) {
+  const LanguageGuard guard("en");
+  const struct {
+    const char* code;
+    const char* current;
+  } cases[] = {
+      {"fr", "fr"}, {"zh-hant", "zh-hant"}, {"FR", "en"}, {"de-DE", "en"},
+      {"zh-Hant", "en"}, {"", "en"}, {"xx", "en"}, {"ko", "ko"},
+  };
+  for (const auto& c : cases) {
+    SetCurrentLanguage("de");
+    SetCurrentLanguage(c.code);
+    EXPECT_EQ(CurrentLanguage(), c.current) << c.code;
+  }
+}
+
+TEST(JoinList, EnglishAndGerman) {
+  const struct {
+    std::vector<std::string> names;
+    const char* english;
+    const char* german;
+  } cases[] = {
+      {{}, "", ""},
+      {{"A"}, "A", "A"},
+      {{"A", "B"}, "A and B", "A und B"},
+      {{"A", "B", "C"}, "A, B and C", "A, B und C"},
+      {{"Illustrator 2024", "Illustrator 2025", "Illustrator 2026 Beta", "Illustrator 2023"},
+       "Illustrator 2024, Illustrator 2025, Illustrator 2026 Beta and Illustrator 2023",
+       "Illustrator 2024, Illustrator 2025, Illustrator 2026 Beta und Illustrator 2023"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(JoinList(c.names), c.english);
+    const LanguageGuard german("de");
+    EXPECT_EQ(JoinList(c.names), c.german);
+  }
+}
+
+// Workers compose texts while the UI thread switches the language. Every text a
+// reader gets must be a whole translation in one of the languages.
+TEST(CurrentLanguage, ReadersSeeWholeLanguagesWhileTheLanguageChanges) {
+  const LanguageGuard guard("en");
+  const std::vector<std::string> codes = SupportedLanguageCodes();
+  std::set<std::string> closeTexts;
+  std::set<std::string> joined;
+  for (const std::string& code : codes) {
+    SetCurrentLanguage(code);
+    closeTexts.insert(Translate("Close"));
+    joined.insert(JoinList({"A", "B"}));
+  }
+  SetCurrentLanguage("en");
+
+  std::atomic<bool> stop{false};
+  std::atomic<int> wrong{0};
+  std::atomic<int> reads{0};
+  std::vector<std::thread> readers;
+  for (int r = 0; r < 2; ++r) {
+    readers.emplace_back([&] {
+      while (!stop.load()) {
+        const std::string code = CurrentLanguage();
+        if (std::find(codes.begin(), codes.end(), code) == codes.end()) ++wrong;
+        if (closeTexts.count(Translate("Close")) == 0) ++wrong;
+        if (joined.count(JoinList({"A", "B"})) == 0) ++wrong;
+        ++reads;
+      }
+    });
+  }
+  for (int round = 0; round < 20000 || reads.load() < 1000; ++round) {
+    SetCurrentLanguage(codes[static_cast<std::size_t>(round) % codes.size()]);
+  }
+  stop = true;
+  for (std::thread& reader : readers) reader.join();
+  EXPECT_EQ(wrong.load(), 0);
+}
+
+}  // namespace
+}  // namespace corvane
