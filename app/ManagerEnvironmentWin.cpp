@@ -1,0 +1,16 @@
+#include "app/ManagerEnvironmentWin.h"
+
+#include "BuildSettings.h"
+#include "installer/DataFolderWin.h"
+
+namespace corvane {
+
+ManagerEnvironment MakeManagerEnvironment() {
+  ManagerEnvironment environment;
+  environment.dataFolder = DataFolder();
+  environment.serviceBaseAddress = build::kServiceBaseAddress;
+  environment.releaseKeys = ReleaseTrustedKeys();
+  return environment;
+}
+
+}  // namespace corvane

@@ -1,0 +1,584 @@
+#include "app/ManagerWindowWin.h"
+
+#include <commctrl.h>
+#include <dwmapi.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/InstanceMessage.h"
+#include "app/OldStartsWin.h"
+#include "app/PageInteraction.h"
+#include "app/ResourceBytesWin.h"
+#include "app/ManagerEnvironmentWin.h"
+#include "support/SettingsStoreWin.h"
+#include "support/TextConversionWin.h"
+#include "ui/PageLayout.h"
+#include "ui/ThemeWin.h"
+#include "ui/WidgetAction.h"
+
+namespace corvane {
+namespace {
+
+enum FixedTimer : UINT_PTR { kSpinnerTimer = 1, kWatchTimer = 2, kHiddenCloseTimer = 3, kClosePollTimer = 4 };
+constexpr UINT kSpinnerInterval = 40;
+constexpr UINT kWatchInterval = 2000;
+constexpr UINT kHiddenCloseInterval = 120000;
+constexpr UINT kClosePollInterval = 1000;
+constexpr float kTooltipWidthDips = 320;
+constexpr float kWorkAreaReserveDips = 28;
+constexpr float kBottomMarginDips = 12;
+constexpr DWORD kWindowStyle = WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+// The one main window of the process, for the foreground hook's callback.
+ManagerWindow* g_mainWindow = nullptr;
+
+using PostedCall = std::function<void()>;
+
+void RunAndFree(LPARAM lParam, bool run) {
+  std::unique_ptr<PostedCall> call(reinterpret_cast<PostedCall*>(lParam));
+  if (run && call && *call) (*call)();
+}
+
+int Round(float value) { return static_cast<int>(std::lround(value)); }
+
+}  // namespace
+
+ManagerWindow::ManagerWindow() = default;
+
+ManagerWindow::~ManagerWindow() {
+  if (bigIcon_ != nullptr) DestroyIcon(bigIcon_);
+  if (smallIcon_ != nullptr) DestroyIcon(smallIcon_);
+}
+
+int ManagerWindow::Run(const ManagerCommandLine& commandLine) {
+  drawing_.SetImages(ResourceBytes(L"LOGO"), ResourceBytes(L"MARK"), ResourceBytes(L"MARKDARK"),
+                     ResourceBytes(L"MARKSMALL"));
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
+  InitCommonControlsEx(&controls);
+  if (!RegisterWindowClass() || !CreateMainWindow()) return 1;
+  dpi_ = GetDpiForWindow(hwnd_);
+  ApplyFrameAndTheme();
+  MakeIcons();
+  CreateTooltips();
+  CreateModel();
+  RecordLocation();
+  RemoveOldStarts();
+  Layout();
+  PlaceOnPrimaryMonitor();
+  InstallForegroundHook();
+  startedHidden_ = commandLine.opening == ManagerOpening::CheckUpdate;
+  state_->StartUp(startedHidden_);
+  state_->Opened(commandLine.opening, commandLine.illustrator, startedHidden_);
+  if (startedHidden_) {
+    SetTimer(hwnd_, kHiddenCloseTimer, kHiddenCloseInterval, nullptr);
+  } else {
+    Show();
+    if (commandLine.uninstall) PostMessageW(hwnd_, kRemoveEverythingMessage, 0, 0);
+  }
+  RunMessageLoop();
+  state_.reset();
+  drawing_.ReleaseTarget();
+  return 0;
+}
+
+void ManagerWindow::RunMessageLoop() {
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (message.message == kPostedCallMessage && hwnd_ == nullptr) {
+      RunAndFree(message.lParam, false);  // the window is gone: never run, never leak
+      continue;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  // Calls still queued when the loop ends are dropped without running.
+  while (PeekMessageW(&message, nullptr, kPostedCallMessage, kPostedCallMessage, PM_REMOVE)) {
+    RunAndFree(message.lParam, false);
+  }
+}
+
+bool ManagerWindow::RegisterWindowClass() {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = WindowProcedure;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = kManagerWindowClass;
+  return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+bool ManagerWindow::CreateMainWindow() {
+  const std::wstring title = Utf8ToWide("Tovalin Manager");
+  CreateWindowExW(0, kManagerWindowClass, title.c_str(), kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, 380, 400, nullptr,
+                  nullptr, GetModuleHandleW(nullptr), this);
+  return hwnd_ != nullptr;
+}
+
+void ManagerWindow::ApplyFrameAndTheme() {
+  const MARGINS margins{0, 0, 1, 0};
+  DwmExtendFrameIntoClientArea(hwnd_, &margins);
+  SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
+               SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  dark_ = ReadTheme(hwnd_);
+}
+
+void ManagerWindow::MakeIcons() {
+  HICON big = nullptr;
+  HICON small = nullptr;
+  if (!drawing_.MakeWindowIcons(hwnd_, dpi_, big, small)) return;  // the class icon stays
+  SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+  SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+  if (bigIcon_ != nullptr) DestroyIcon(bigIcon_);
+  if (smallIcon_ != nullptr) DestroyIcon(smallIcon_);
+  bigIcon_ = big;
+  smallIcon_ = small;
+}
+
+void ManagerWindow::CreateTooltips() {
+  tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+  if (tooltips_ != nullptr) SendMessageW(tooltips_, TTM_SETMAXTIPWIDTH, 0, Round(kTooltipWidthDips * PixelsPerDip()));
+}
+
+void ManagerWindow::CreateModel() {
+  environment_ = MakeManagerEnvironment();
+  ManagerCallbacks callbacks;
+  callbacks.post = [this](std::function<void()> call) { Post(std::move(call)); };
+  callbacks.postDelayed = [this](unsigned milliseconds, std::function<void()> call) {
+    RunLater(milliseconds, std::move(call));
+  };
+  callbacks.changed = [this] { Layout(); };
+  callbacks.bringToFront = [this] { BringToFront(); };
+  callbacks.closeWindow = [this] { PostMessageW(hwnd_, WM_CLOSE, 0, 0); };
+  state_ = std::make_unique<ManagerState>(environment_, std::move(callbacks));
+}
+
+void ManagerWindow::PlaceOnPrimaryMonitor() {
+  RECT work{};
+  if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) return;
+  RECT window{};
+  GetWindowRect(hwnd_, &window);
+  const LONG width = window.right - window.left;
+  const LONG height = window.bottom - window.top;
+  const LONG x = work.left + (work.right - work.left - width) / 2;
+  const LONG y = work.top + std::max<LONG>(0, (work.bottom - work.top - height) / 3);
+  SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void ManagerWindow::InstallForegroundHook() {
+  g_mainWindow = this;
+  foregroundHook_ = SetWinEventHook(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, nullptr, ForegroundChanged, 0, 0,
+                                    WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
+}
+
+void CALLBACK ManagerWindow::ForegroundChanged(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD, DWORD) {
+  if (g_mainWindow != nullptr) g_mainWindow->OnForegroundWindow(window);
+}
+
+void ManagerWindow::OnForegroundWindow(HWND /*foreground*/) {
+  if (hwnd_ == nullptr || !IsWindowVisible(hwnd_) || !state_ || dialogDepth_ > 0) return;
+  // What an Illustrator coming to the front means for the model belongs to the model.
+}
+
+void ManagerWindow::Post(std::function<void()> call) {
+  auto heapCall = std::make_unique<PostedCall>(std::move(call));
+  HWND target = postTarget_.load();
+  if (target != nullptr && PostMessageW(target, kPostedCallMessage, 0, reinterpret_cast<LPARAM>(heapCall.get()))) {
+    heapCall.release();  // the UI thread owns it now
+  }
+}
+
+void ManagerWindow::RunLater(unsigned milliseconds, std::function<void()> call) {
+  const UINT_PTR id = nextTimerId_++;
+  delayedCalls_[id] = std::move(call);
+  SetTimer(hwnd_, id, milliseconds, nullptr);
+}
+
+void ManagerWindow::Show() {
+  ShowWindow(hwnd_, IsIconic(hwnd_) ? SW_RESTORE : SW_SHOW);
+  if (!IsWindowVisible(hwnd_)) ShowWindow(hwnd_, SW_SHOW);
+  SetForegroundWindow(hwnd_);
+  SetTimer(hwnd_, kWatchTimer, kWatchInterval, nullptr);
+  SetTimer(hwnd_, kClosePollTimer, kClosePollInterval, nullptr);
+  if (state_) state_->Update();
+}
+
+void ManagerWindow::BringToFront() {
+  Show();
+  if (GetForegroundWindow() == hwnd_) return;
+  SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+  SetWindowPos(hwnd_, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void ManagerWindow::Reopen(std::int32_t opening, const std::string& illustrator) {
+  if (!state_) return;
+  if (opening != 0 && opening != 3 && opening != 4) return;
+  const auto kind = static_cast<ManagerOpening>(opening);
+  state_->Opened(kind, illustrator, false);
+  if (kind != ManagerOpening::CheckUpdate) Show();
+}
+
+Page ManagerWindow::ComputeLayout(float availableHeight, int scrollOffset) {
+  ManagerView view = state_->View();
+  view.dark = dark_;
+  return LayoutPage({view, dark_, scrollOffset, availableHeight}, drawing_);
+}
+
+void ManagerWindow::Layout() {
+  if (hwnd_ == nullptr || !state_) return;
+  MONITORINFO monitor{sizeof(monitor)};
+  GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor);
+  const float available =
+      static_cast<float>(monitor.rcWork.bottom - monitor.rcWork.top) / PixelsPerDip() - kWorkAreaReserveDips;
+  if (state_->Page() != ManagerPage::Main) scrollOffset_ = 0;
+  int focusAction = 0;
+  int focusParam = -1;
+  if (focusItem_ >= 0 && focusItem_ < static_cast<int>(layout_.widgets.size())) {
+    focusAction = layout_.widgets[static_cast<std::size_t>(focusItem_)].action;
+    focusParam = layout_.widgets[static_cast<std::size_t>(focusItem_)].param;
+  }
+  Page page = ComputeLayout(available, scrollOffset_);
+  scrollOffset_ = page.scrollOffset;
+  if (scrollOffset_ >= 1 && !page.moreBelow) {
+    Page shorter = ComputeLayout(available, scrollOffset_ - 1);
+    if (shorter.height <= available) {
+      page = std::move(shorter);
+      scrollOffset_ = page.scrollOffset;
+    }
+  }
+  layout_ = std::move(page);
+  hoverItem_ = pressedItem_ = -1;
+  focusItem_ = FindByIdentity(layout_, focusAction, focusParam);
+  FitWindowToPage();
+  RegisterTooltips();
+  const bool spinning = std::any_of(layout_.widgets.begin(), layout_.widgets.end(),
+                                    [](const Widget& widget) { return widget.kind == kSpinnerWidget; });
+  if (spinning) {
+    SetTimer(hwnd_, kSpinnerTimer, kSpinnerInterval, nullptr);
+  } else {
+    KillTimer(hwnd_, kSpinnerTimer);
+  }
+  Repaint();
+}
+
+void ManagerWindow::FitWindowToPage() {
+  const int width = Round(layout_.width * PixelsPerDip());
+  const int height = Round(layout_.height * PixelsPerDip());
+  SetWindowPos(hwnd_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  MONITORINFO monitor{sizeof(monitor)};
+  GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor);
+  RECT window{};
+  GetWindowRect(hwnd_, &window);
+  const LONG lowest = monitor.rcWork.bottom - Round(kBottomMarginDips * PixelsPerDip());
+  if (window.bottom > lowest) {
+    const LONG top = std::max(monitor.rcWork.top, window.top - (window.bottom - lowest));
+    SetWindowPos(hwnd_, nullptr, window.left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+void ManagerWindow::RegisterTooltips() {
+  if (tooltips_ == nullptr) return;
+  for (std::size_t id = 1; id <= tooltipTexts_.size(); ++id) {
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.hwnd = hwnd_;
+    tool.uId = id;
+    SendMessageW(tooltips_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+  tooltipTexts_.assign(layout_.widgets.size(), std::wstring());
+  const float scale = PixelsPerDip();
+  for (std::size_t index = 0; index < layout_.widgets.size(); ++index) {
+    const Widget& widget = layout_.widgets[index];
+    if (widget.tooltip.empty()) continue;
+    tooltipTexts_[index] = Utf8ToWide(widget.tooltip);
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.uFlags = TTF_SUBCLASS;
+    tool.hwnd = hwnd_;
+    tool.uId = index + 1;
+    tool.rect = {Round(widget.rect.left * scale), Round(widget.rect.top * scale), Round(widget.rect.right * scale),
+                 Round(widget.rect.bottom * scale)};
+    tool.lpszText = tooltipTexts_[index].data();
+    SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+}
+
+void ManagerWindow::Repaint() {
+  if (hwnd_ != nullptr) InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+void ManagerWindow::ToDips(LPARAM lParam, float& x, float& y) const {
+  x = static_cast<float>(GET_X_LPARAM(lParam)) / PixelsPerDip();
+  y = static_cast<float>(GET_Y_LPARAM(lParam)) / PixelsPerDip();
+}
+
+int ManagerWindow::HitTestPixels(LPARAM lParam) const {
+  float x = 0;
+  float y = 0;
+  ToDips(lParam, x, y);
+  return HitTest(layout_, x, y);
+}
+
+void ManagerWindow::Invoke(int item) {
+  if (item < 0 || item >= static_cast<int>(layout_.widgets.size())) return;
+  const Widget& widget = layout_.widgets[static_cast<std::size_t>(item)];
+  switch (widget.action) {
+    case kMinimize:
+      ShowWindow(hwnd_, SW_MINIMIZE);
+      return;
+    case kCloseWindow:
+      PostMessageW(hwnd_, WM_CLOSE, 0, 0);
+      return;
+    default:
+      if (state_) state_->InvokeAction(widget.action, widget.param);
+  }
+}
+
+LRESULT CALLBACK ManagerWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<ManagerWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    self->hwnd_ = window;
+    self->postTarget_.store(window);
+  }
+  auto* self = reinterpret_cast<ManagerWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  return self->Handle(message, wParam, lParam);
+}
+
+LRESULT ManagerWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_DESTROY:
+      if (foregroundHook_ != nullptr) UnhookWinEvent(foregroundHook_);
+      foregroundHook_ = nullptr;
+      if (g_mainWindow == this) g_mainWindow = nullptr;
+      postTarget_.store(nullptr);
+      SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+      hwnd_ = nullptr;
+      PostQuitMessage(0);
+      return 0;
+    case WM_SIZE:
+      Repaint();
+      return 0;
+    case WM_PAINT:
+      return OnPaint();
+    case WM_CLOSE:
+      return OnClose();
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_SETTINGCHANGE:
+      return OnSettingChange(wParam, lParam);
+    case WM_ACTIVATEAPP:
+      if (wParam != 0 && state_ && IsWindowVisible(hwnd_)) state_->Update();
+      return 0;
+    case WM_SETCURSOR:
+      if (LOWORD(lParam) == HTCLIENT && hoverItem_ >= 0 && hoverItem_ < static_cast<int>(layout_.widgets.size()) &&
+          layout_.widgets[static_cast<std::size_t>(hoverItem_)].kind == kLinkWidget) {
+        SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        return TRUE;
+      }
+      break;
+    case WM_COPYDATA:
+      return OnCopyData(lParam);
+    case WM_NCCALCSIZE:
+      if (wParam == TRUE) return 0;
+      break;
+    case WM_NCHITTEST:
+      return OnNcHitTest(lParam);
+    case WM_KEYDOWN:
+      return OnKeyDown(wParam, lParam);
+    case WM_MOUSEMOVE:
+      return OnMouseMove(lParam);
+    case WM_LBUTTONDOWN:
+      return OnLeftButtonDown(lParam);
+    case WM_LBUTTONUP:
+      return OnLeftButtonUp(lParam);
+    case WM_MOUSEWHEEL:
+      return OnMouseWheel(wParam);
+    case WM_MOUSELEAVE:
+      trackingLeave_ = false;
+      if (hoverItem_ != -1) {
+        hoverItem_ = -1;
+        Repaint();
+      }
+      return 0;
+    case WM_TIMER:
+      return OnTimer(wParam, lParam);
+    case WM_DPICHANGED:
+      return OnDpiChanged(wParam, lParam);
+    case kPostedCallMessage:
+      RunAndFree(lParam, true);
+      return 0;
+    case kReopenMessage:
+      Reopen(static_cast<std::int32_t>(wParam), std::string());
+      return 0;
+    case kRemoveEverythingMessage:
+      // The remove-everything confirmation opens here once the removal flow exists; while
+      // it is open, dialogDepth_ keeps the foreground hook quiet.
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+LRESULT ManagerWindow::OnPaint() {
+  PAINTSTRUCT paint;
+  BeginPaint(hwnd_, &paint);
+  const Renderer::PaintResult result =
+      drawing_.Paint(hwnd_, dpi_, layout_, hoverItem_, pressedItem_, focusItem_, spinnerPhase_);
+  EndPaint(hwnd_, &paint);
+  if (result == Renderer::PaintResult::RecreateTarget) Repaint();
+  return 0;
+}
+
+LRESULT ManagerWindow::OnClose() {
+  if (state_ && !state_->CanClose()) {
+    MessageBeep(MB_ICONEXCLAMATION);
+    return 0;
+  }
+  return DefWindowProcW(hwnd_, WM_CLOSE, 0, 0);
+}
+
+LRESULT ManagerWindow::OnCopyData(LPARAM lParam) {
+  const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+  if (data == nullptr || data->dwData != kInstanceMessageTag || data->lpData == nullptr || data->cbData < 2) {
+    return FALSE;
+  }
+  const std::optional<InstanceRequest> request = DecodeInstanceMessage(data->lpData, data->cbData);
+  if (!request || !state_) return FALSE;
+  Reopen(request->opening, request->illustrator);
+  return TRUE;
+}
+
+LRESULT ManagerWindow::OnNcHitTest(LPARAM lParam) {
+  POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  ScreenToClient(hwnd_, &point);
+  const float x = static_cast<float>(point.x) / PixelsPerDip();
+  const float y = static_cast<float>(point.y) / PixelsPerDip();
+  return IsCaptionPoint(layout_, x, y) ? HTCAPTION : HTCLIENT;
+}
+
+LRESULT ManagerWindow::OnKeyDown(WPARAM key, LPARAM lParam) {
+  if (key == VK_TAB) {
+    const bool backwards = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    const int next = NextFocus(layout_, focusItem_, backwards);
+    if (next != focusItem_) {
+      focusItem_ = next;
+      Repaint();
+    }
+    return 0;
+  }
+  if ((key == VK_RETURN || key == VK_SPACE) && focusItem_ >= 0) {
+    Invoke(focusItem_);
+    return 0;
+  }
+  return DefWindowProcW(hwnd_, WM_KEYDOWN, key, lParam);
+}
+
+LRESULT ManagerWindow::OnMouseMove(LPARAM lParam) {
+  if (!trackingLeave_) {
+    TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd_, 0};
+    trackingLeave_ = TrackMouseEvent(&track) != FALSE;
+  }
+  const int hit = HitTestPixels(lParam);
+  if (hit != hoverItem_) {
+    hoverItem_ = hit;
+    Repaint();
+  }
+  return 0;
+}
+
+LRESULT ManagerWindow::OnLeftButtonDown(LPARAM lParam) {
+  pressedItem_ = HitTestPixels(lParam);
+  if (pressedItem_ >= 0) SetCapture(hwnd_);
+  SetFocus(hwnd_);
+  Repaint();
+  return 0;
+}
+
+LRESULT ManagerWindow::OnLeftButtonUp(LPARAM lParam) {
+  ReleaseCapture();
+  const int pressed = pressedItem_;
+  pressedItem_ = -1;
+  Repaint();
+  if (pressed >= 0 && HitTestPixels(lParam) == pressed) {
+    focusItem_ = -1;
+    Invoke(pressed);
+  }
+  return 0;
+}
+
+LRESULT ManagerWindow::OnMouseWheel(WPARAM wParam) {
+  if (!state_ || state_->Page() != ManagerPage::Main) return 0;
+  const short delta = GET_WHEEL_DELTA_WPARAM(wParam);
+  if (delta < 0 && layout_.moreBelow) {
+    ++scrollOffset_;
+    Layout();
+  } else if (delta > 0 && scrollOffset_ > 0) {
+    --scrollOffset_;
+    Layout();
+  }
+  return 0;
+}
+
+LRESULT ManagerWindow::OnTimer(WPARAM id, LPARAM lParam) {
+  switch (id) {
+    case kSpinnerTimer:
+      spinnerPhase_ = std::fmod(spinnerPhase_ + 0.06f, 1.0f);
+      Repaint();
+      return 0;
+    case kWatchTimer:
+      if (state_) state_->WatchIfDue();
+      return 0;
+    case kHiddenCloseTimer:
+      CloseIfHiddenAndIdle();
+      return 0;
+    case kClosePollTimer:
+      if (state_) state_->PollClose();
+      return 0;
+    default:
+      break;
+  }
+  const auto found = delayedCalls_.find(id);
+  if (found == delayedCalls_.end()) return DefWindowProcW(hwnd_, WM_TIMER, id, lParam);
+  KillTimer(hwnd_, id);
+  std::function<void()> call = std::move(found->second);
+  delayedCalls_.erase(found);  // gone before the call, so it may schedule new delayed calls
+  if (call) call();
+  return 0;
+}
+
+void ManagerWindow::CloseIfHiddenAndIdle() {
+  KillTimer(hwnd_, kHiddenCloseTimer);
+  if (IsWindowVisible(hwnd_)) return;
+  if (state_ && !state_->IsBusy()) PostMessageW(hwnd_, WM_CLOSE, 0, 0);
+}
+
+LRESULT ManagerWindow::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
+  dpi_ = HIWORD(wParam);
+  const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+  SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+               suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+  if (tooltips_ != nullptr) SendMessageW(tooltips_, TTM_SETMAXTIPWIDTH, 0, Round(kTooltipWidthDips * PixelsPerDip()));
+  Layout();
+  return 0;
+}
+
+LRESULT ManagerWindow::OnSettingChange(WPARAM wParam, LPARAM lParam) {
+  const auto* area = reinterpret_cast<const wchar_t*>(lParam);
+  if (area != nullptr && lstrcmpW(area, L"ImmersiveColorSet") == 0) {
+    const bool dark = ReadTheme(hwnd_);
+    if (dark != dark_) {
+      dark_ = dark;
+      Layout();
+    }
+  }
+  return DefWindowProcW(hwnd_, WM_SETTINGCHANGE, wParam, lParam);
+}
+
+}  // namespace corvane

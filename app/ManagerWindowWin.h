@@ -1,0 +1,119 @@
+// The Manager's one top-level window. It draws everything itself, owns the message
+// loop, the drawing resources and the ManagerState, and is the UI thread's only door:
+// Post() is the one method other threads may call.
+#pragma once
+
+#include <windows.h>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "controller/ManagerEnvironment.h"
+#include "controller/ManagerState.h"
+#include "ui/Page.h"
+#include "ui/RendererWin.h"
+
+namespace corvane {
+
+inline constexpr UINT kPostedCallMessage = WM_APP + 1;   // lParam: heap std::function<void()>
+inline constexpr UINT kReopenMessage = WM_APP + 2;       // wParam: an opening
+inline constexpr UINT kRemoveEverythingMessage = WM_APP + 7;
+inline constexpr wchar_t kManagerWindowClass[] = L"TovalinManagerWindow";
+
+class ManagerWindow {
+ public:
+  ManagerWindow();
+  ~ManagerWindow();
+  ManagerWindow(const ManagerWindow&) = delete;
+  ManagerWindow& operator=(const ManagerWindow&) = delete;
+
+  // Creates the window and the model, runs the message loop; 0 when the window was
+  // closed, 1 when it could not be created.
+  int Run(const ManagerCommandLine& commandLine);
+  // Runs the message loop until WM_QUIT; posted calls that can no longer run are freed.
+  void RunMessageLoop();
+
+  // Any thread: queues `call` for the UI thread. Dropped unrun when the window is gone.
+  void Post(std::function<void()> call);
+  // UI thread: runs `call` once after `milliseconds`.
+  void RunLater(unsigned milliseconds, std::function<void()> call);
+  void Layout();
+  void Show();
+  void BringToFront();
+  // The receiving side of a second start's request.
+  void Reopen(std::int32_t opening, const std::string& illustrator);
+
+  HWND Handle() const { return hwnd_; }
+
+ private:
+  static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static void CALLBACK ForegroundChanged(HWINEVENTHOOK hook, DWORD event, HWND window, LONG object, LONG child,
+                                         DWORD thread, DWORD time);
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+  bool RegisterWindowClass();
+  bool CreateMainWindow();
+  void ApplyFrameAndTheme();
+  void MakeIcons();
+  void CreateTooltips();
+  void CreateModel();
+  void PlaceOnPrimaryMonitor();
+  void InstallForegroundHook();
+
+  LRESULT OnPaint();
+  LRESULT OnClose();
+  LRESULT OnCopyData(LPARAM lParam);
+  LRESULT OnKeyDown(WPARAM key, LPARAM lParam);
+  LRESULT OnMouseMove(LPARAM lParam);
+  LRESULT OnLeftButtonDown(LPARAM lParam);
+  LRESULT OnLeftButtonUp(LPARAM lParam);
+  LRESULT OnMouseWheel(WPARAM wParam);
+  LRESULT OnTimer(WPARAM id, LPARAM lParam);
+  LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSettingChange(WPARAM wParam, LPARAM lParam);
+  LRESULT OnNcHitTest(LPARAM lParam);
+  void OnForegroundWindow(HWND foreground);
+  void CloseIfHiddenAndIdle();
+
+  Page ComputeLayout(float availableHeight, int scrollOffset);
+  void FitWindowToPage();
+  void RegisterTooltips();
+  void Invoke(int item);
+  void Repaint();
+  float PixelsPerDip() const { return static_cast<float>(dpi_) / 96.0f; }
+  // A point in client pixels, in DIPs.
+  void ToDips(LPARAM lParam, float& x, float& y) const;
+  int HitTestPixels(LPARAM lParam) const;
+
+  HWND hwnd_ = nullptr;
+  std::atomic<HWND> postTarget_{nullptr};  // what Post() sends to; read by other threads
+  HWINEVENTHOOK foregroundHook_ = nullptr;
+  int dialogDepth_ = 0;
+  HWND tooltips_ = nullptr;
+  bool dark_ = false;
+  HICON bigIcon_ = nullptr;
+  HICON smallIcon_ = nullptr;
+  UINT dpi_ = 96;
+  int scrollOffset_ = 0;
+  Renderer drawing_;
+  ManagerEnvironment environment_;
+  std::unique_ptr<ManagerState> state_;
+  Page layout_;
+  int hoverItem_ = -1;
+  int pressedItem_ = -1;
+  int focusItem_ = -1;
+  float spinnerPhase_ = 0;
+  bool trackingLeave_ = false;
+  UINT_PTR nextTimerId_ = 100;
+  std::map<UINT_PTR, std::function<void()>> delayedCalls_;
+  std::vector<std::wstring> tooltipTexts_;
+  bool startedHidden_ = false;
+};
+
+}  // namespace corvane

@@ -1,0 +1,46 @@
+#include "app/PageInteraction.h"
+
+namespace corvane {
+
+int HitTest(const Page& page, float x, float y) {
+  constexpr float kVerticalTolerance = 2;
+  for (int index = static_cast<int>(page.widgets.size()) - 1; index >= 0; --index) {
+    const Widget& widget = page.widgets[static_cast<std::size_t>(index)];
+    if (!IsInteractive(widget)) continue;
+    const WidgetRect& r = widget.rect;
+    if (x >= r.left && x < r.right && y >= r.top - kVerticalTolerance && y < r.bottom + kVerticalTolerance) {
+      return index;
+    }
+  }
+  return -1;
+}
+
+bool IsCaptionPoint(const Page& page, float x, float y) {
+  return y >= 0 && y < kCaptionHeight && HitTest(page, x, y) < 0;
+}
+
+int NextFocus(const Page& page, int current, bool backwards) {
+  const int count = static_cast<int>(page.widgets.size());
+  if (count == 0) return current;
+  int index = current;
+  for (int step = 0; step < count; ++step) {
+    if (index < 0 || index >= count) {
+      index = backwards ? count - 1 : 0;
+    } else {
+      index = (index + (backwards ? count - 1 : 1)) % count;
+    }
+    if (IsInteractive(page.widgets[static_cast<std::size_t>(index)])) return index;
+  }
+  return current;
+}
+
+int FindByIdentity(const Page& page, int action, int param) {
+  if (action == 0) return -1;
+  for (std::size_t index = 0; index < page.widgets.size(); ++index) {
+    const Widget& widget = page.widgets[index];
+    if (widget.action == action && widget.param == param) return static_cast<int>(index);
+  }
+  return -1;
+}
+
+}  // namespace corvane

@@ -1,0 +1,27 @@
+// Hit testing and keyboard focus over the widgets of a laid-out page. Positions are
+// in DIPs. Portable; UI thread.
+#pragma once
+
+#include "ui/Page.h"
+
+namespace corvane {
+
+// Height of the caption strip at the top of the window that drags it.
+inline constexpr float kCaptionHeight = 40;
+
+// The topmost interactive widget at (x, y), or -1. Widgets are tried from the last
+// to the first; a point hits when left <= x < right and top - 2 <= y < bottom + 2.
+int HitTest(const Page& page, float x, float y);
+
+// True when (x, y) lies in the caption strip and on no interactive widget.
+bool IsCaptionPoint(const Page& page, float x, float y);
+
+// The next interactive widget after `current` (before it when `backwards`), cyclically;
+// from -1, forwards starts at the first widget and backwards at the last. `current`
+// when the page has no interactive widget.
+int NextFocus(const Page& page, int current, bool backwards);
+
+// The widget with the same (action, param) identity as `identity`, or -1.
+int FindByIdentity(const Page& page, int action, int param);
+
+}  // namespace corvane

@@ -1,0 +1,89 @@
+#include "app/StartupWin.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include "app/InstanceMessage.h"
+#include "app/ManagerWindowWin.h"
+#include "app/OldStartsWin.h"
+#include "i18n/LanguageChoiceWin.h"
+#include "installer/PlanRunnerWin.h"
+#include "support/TextConversionWin.h"
+
+namespace corvane {
+namespace {
+
+constexpr wchar_t kInstanceMutex[] = L"Local\\Tovalin.Manager";
+constexpr UINT kHandOverTimeout = 5000;
+
+int RunPlanMode(const ManagerCommandLine& commandLine) {
+  std::wstring path = Utf8ToWide(commandLine.planPath);
+  for (wchar_t& c : path) {
+    if (c == L'/') c = L'\\';
+  }
+  return commandLine.runPlans ? RunPlanList(path) : RunPlanFile(path);
+}
+
+// The normal start on the main thread, which becomes the UI thread.
+int RunManager(const ManagerCommandLine& commandLine) {
+  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  ChooseStartLanguage();
+  int exitCode = 1;
+  {
+    ManagerWindow window;
+    exitCode = window.Run(commandLine);
+  }
+  if (SUCCEEDED(com)) CoUninitialize();
+  return exitCode;
+}
+
+}  // namespace
+
+std::vector<std::string> ReadArguments() {
+  int count = 0;
+  LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> result;
+  if (arguments == nullptr) return result;
+  for (int index = 1; index < count; ++index) result.push_back(WideToUtf8(arguments[index]));
+  LocalFree(arguments);
+  return result;
+}
+
+void HandOverToRunningManager(const ManagerCommandLine& commandLine) {
+  HWND running = FindWindowW(kManagerWindowClass, nullptr);
+  if (running == nullptr) return;
+  DWORD processId = 0;
+  GetWindowThreadProcessId(running, &processId);
+  AllowSetForegroundWindow(processId);
+  std::u16string text = EncodeInstanceMessage(static_cast<std::int32_t>(commandLine.opening), commandLine.illustrator);
+  COPYDATASTRUCT data{};
+  data.dwData = kInstanceMessageTag;
+  data.cbData = static_cast<DWORD>(text.size() * sizeof(char16_t));
+  data.lpData = text.data();
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(running, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, kHandOverTimeout,
+                      &ignored);
+}
+
+int RunManagerProcess(ManagerCommandLine commandLine) {
+  if (commandLine.runPlan) return RunPlanMode(commandLine);
+  if (commandLine.uninstall) {
+    RemoveOldStarts();
+    commandLine.show = true;
+    commandLine.opening = ManagerOpening::None;
+  } else if (commandLine.background) {
+    RemoveOldStarts();
+    return 0;
+  }
+  HANDLE mutex = CreateMutexW(nullptr, TRUE, kInstanceMutex);
+  if (mutex != nullptr && GetLastError() == ERROR_ALREADY_EXISTS) {
+    HandOverToRunningManager(commandLine);
+    CloseHandle(mutex);
+    return 0;
+  }
+  const int exitCode = RunManager(commandLine);
+  if (mutex != nullptr) CloseHandle(mutex);
+  return exitCode;
+}
+
+}  // namespace corvane

@@ -1,0 +1,13 @@
+// UTF-8 <-> UTF-16 conversion for the portable code (Windows text at its boundary).
+// Invalid sequences become U+FFFD; nothing fails. Pure functions.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+std::u16string Utf8ToUtf16(std::string_view text);
+std::string Utf16ToUtf8(std::u16string_view text);
+
+}  // namespace corvane

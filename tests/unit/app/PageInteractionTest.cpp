@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "app/PageInteraction.h"
+#include "ui/WidgetAction.h"
+
+namespace corvane {
+namespace {
+
+Widget Item(int kind, WidgetRect rect, int action, bool enabled = true, int param = -1) {
+  Widget widget;
+  widget.kind = kind;
+  widget.rect = rect;
+  widget.action = action;
+  widget.enabled = enabled;
+  widget.param = param;
+  return widget;
+}
+
+// A caption strip with two caption buttons, a card with a button over it, a text,
+// a disabled button and a link.
+Page SamplePage() {
+  Page page;
+  page.widgets = {
+      Item(kCaptionButtonWidget, {288, 0, 334, 40}, kMinimize),           // 0
+      Item(kCaptionButtonWidget, {334, 0, 380, 40}, kCloseWindow),        // 1
+      Item(kCardWidget, {12, 60, 368, 140}, kCardAction),                 // 2: a card is never interactive
+      Item(kButtonWidget, {280, 90, 360, 122}, kCardAction, true, 0),     // 3
+      Item(kTextWidget, {16, 150, 300, 170}, 0),                          // 4
+      Item(kButtonWidget, {16, 180, 100, 212}, kUpdateAll, false),        // 5: disabled
+      Item(kLinkWidget, {16, 220, 120, 236}, kContactSupport),            // 6
+      Item(kButtonWidget, {90, 200, 200, 240}, kCheckForUpdates),         // 7: overlaps 6, drawn later
+  };
+  return page;
+}
+
+TEST(HitTest, Table) {
+  const Page page = SamplePage();
+  const struct {
+    float x, y;
+    int hit;
+  } cases[] = {
+      {300, 20, 0},  {334, 20, 1},   {333.9f, 20, 0}, {379.9f, 0, 1}, {380, 20, -1},
+      {300, 100, 3}, {20, 100, -1},  {300, 88.5f, 3}, {300, 87.9f, -1}, {300, 123.9f, 3}, {300, 124, -1},
+      {50, 160, -1}, {50, 190, -1},  {20, 230, 6},    {100, 230, 7},  {200, 230, -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HitTest(page, c.x, c.y), c.hit) << c.x << "," << c.y;
+}
+
+TEST(HitTest, CaptionStripDragsOnlyAwayFromItems) {
+  const Page page = SamplePage();
+  EXPECT_TRUE(IsCaptionPoint(page, 100, 10));
+  EXPECT_TRUE(IsCaptionPoint(page, 100, 0));
+  EXPECT_FALSE(IsCaptionPoint(page, 100, 40));
+  EXPECT_FALSE(IsCaptionPoint(page, 300, 10));
+  EXPECT_FALSE(IsCaptionPoint(page, 100, -1));
+}
+
+TEST(FocusWalk, TabAndShiftTabCycleOverInteractiveItems) {
+  const Page page = SamplePage();
+  const struct {
+    int from;
+    bool backwards;
+    int to;
+  } cases[] = {
+      {-1, false, 0}, {0, false, 1}, {1, false, 3}, {3, false, 6}, {6, false, 7}, {7, false, 0},
+      {-1, true, 7},  {7, true, 6},  {6, true, 3},  {3, true, 1},  {0, true, 7},  {4, false, 6},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NextFocus(page, c.from, c.backwards), c.to) << c.from << (c.backwards ? " back" : " forward");
+  }
+}
+
+TEST(FocusWalk, WithoutInteractiveItemsTheFocusStays) {
+  Page page;
+  page.widgets = {Item(kTextWidget, {0, 0, 10, 10}, 0), Item(kButtonWidget, {0, 0, 10, 10}, kDone, false)};
+  EXPECT_EQ(NextFocus(page, -1, false), -1);
+  EXPECT_EQ(NextFocus(page, 1, true), 1);
+  EXPECT_EQ(NextFocus(Page{}, 5, false), 5);
+}
+
+TEST(FocusWalk, IdentitySurvivesARelayout) {
+  Page page = SamplePage();
+  EXPECT_EQ(FindByIdentity(page, kCardAction, 0), 3);
+  EXPECT_EQ(FindByIdentity(page, kCardAction, 1), -1);
+  EXPECT_EQ(FindByIdentity(page, 0, -1), -1);
+}
+
+}  // namespace
+}  // namespace corvane
