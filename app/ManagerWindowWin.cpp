@@ -11,6 +11,7 @@
 #include "app/OldStartsWin.h"
 #include "app/PageInteraction.h"
 #include "app/ResourceBytesWin.h"
+#include "illustrator/ForegroundWin.h"
 #include "app/ManagerEnvironmentWin.h"
 #include "support/SettingsStoreWin.h"
 #include "support/TextConversionWin.h"
@@ -64,7 +65,9 @@ int ManagerWindow::Run(const ManagerCommandLine& commandLine) {
   CreateTooltips();
   CreateModel();
   RecordLocation();
-  RemoveOldStarts();
+  // Removing old start entries touches no part of the page, and asking the Task
+  // Scheduler can take a second; it runs as the first thing once the window has painted.
+  Post([] { RemoveOldStarts(); });
   Layout();
   PlaceOnPrimaryMonitor();
   InstallForegroundHook();
@@ -175,13 +178,16 @@ void ManagerWindow::InstallForegroundHook() {
                                     WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
 }
 
-void CALLBACK ManagerWindow::ForegroundChanged(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD, DWORD) {
-  if (g_mainWindow != nullptr) g_mainWindow->OnForegroundWindow(window);
+void CALLBACK ManagerWindow::ForegroundChanged(HWINEVENTHOOK, DWORD, HWND window, LONG objectId, LONG, DWORD,
+                                               DWORD) {
+  if (g_mainWindow != nullptr) g_mainWindow->OnForegroundWindow(window, objectId);
 }
 
-void ManagerWindow::OnForegroundWindow(HWND /*foreground*/) {
-  if (hwnd_ == nullptr || !IsWindowVisible(hwnd_) || !state_ || dialogDepth_ > 0) return;
-  // What an Illustrator coming to the front means for the model belongs to the model.
+void ManagerWindow::OnForegroundWindow(HWND foreground, LONG objectId) {
+  std::wstring imagePath;
+  if (!IsIllustratorForeground(foreground, objectId, {hwnd_, state_ != nullptr, dialogDepth_}, imagePath)) return;
+  state_->RefreshIllustrators();
+  if (state_->ShouldCloseForIllustrator(WideToUtf8(imagePath))) PostMessageW(hwnd_, WM_CLOSE, 0, 0);
 }
 
 void ManagerWindow::Post(std::function<void()> call) {
@@ -230,7 +236,8 @@ Page ManagerWindow::ComputeLayout(float availableHeight, int scrollOffset) {
 
 void ManagerWindow::Layout() {
   if (hwnd_ == nullptr || !state_) return;
-  MONITORINFO monitor{sizeof(monitor)};
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
   GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor);
   const float available =
       static_cast<float>(monitor.rcWork.bottom - monitor.rcWork.top) / PixelsPerDip() - kWorkAreaReserveDips;
@@ -269,7 +276,8 @@ void ManagerWindow::FitWindowToPage() {
   const int width = Round(layout_.width * PixelsPerDip());
   const int height = Round(layout_.height * PixelsPerDip());
   SetWindowPos(hwnd_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  MONITORINFO monitor{sizeof(monitor)};
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
   GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor);
   RECT window{};
   GetWindowRect(hwnd_, &window);

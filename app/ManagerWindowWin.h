@@ -78,7 +78,7 @@ class ManagerWindow {
   LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
   LRESULT OnSettingChange(WPARAM wParam, LPARAM lParam);
   LRESULT OnNcHitTest(LPARAM lParam);
-  void OnForegroundWindow(HWND foreground);
+  void OnForegroundWindow(HWND foreground, LONG objectId);
   void CloseIfHiddenAndIdle();
 
   Page ComputeLayout(float availableHeight, int scrollOffset);

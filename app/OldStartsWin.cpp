@@ -3,6 +3,7 @@
 #include <initguid.h>
 
 #include <windows.h>
+#include <knownfolders.h>
 #include <shlobj.h>
 #include <taskschd.h>
 #include <wrl/client.h>
@@ -96,7 +97,7 @@ int RemoveScheduledTasks() {
     if (SUCCEEDED(CoCreateInstance(CLSID_TaskScheduler, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&service))) &&
         SUCCEEDED(service->Connect(VARIANT{}, VARIANT{}, VARIANT{}, VARIANT{})) &&
         SUCCEEDED(service->GetFolder(rootName, &root))) {
-      for (const std::wstring& name : OldTaskNames(*root)) {
+      for (const std::wstring& name : OldTaskNames(*root.Get())) {
         BSTR taskName = SysAllocString(name.c_str());
         if (SUCCEEDED(root->DeleteTask(taskName, 0))) ++removed;
         SysFreeString(taskName);

@@ -18,7 +18,14 @@ void ManagerState::Opened(ManagerOpening opening, const std::string& illustrator
   if (callbacks_.changed) callbacks_.changed();
 }
 
-void ManagerState::Update() {}
+void ManagerState::Update() { RefreshIllustrators(); }
+
+void ManagerState::RefreshIllustrators() {}
+
+bool ManagerState::ShouldCloseForIllustrator(const std::string& /*imagePath*/) const {
+  // Without cards no Illustrator is known to have the plug-in: the window stays.
+  return false;
+}
 
 void ManagerState::WatchIfDue() {}
 

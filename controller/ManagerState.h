@@ -32,6 +32,11 @@ class ManagerState {
   void StartUp(bool hidden);
   void Opened(ManagerOpening opening, const std::string& illustrator, bool hidden);
   void Update();
+  // Rebuilds the cards and everything derived from them.
+  void RefreshIllustrators();
+  // True when an Illustrator that came to the front (its program path, UTF-8) already
+  // has the plug-in and nothing needs the Manager, so it may step aside.
+  [[nodiscard]] bool ShouldCloseForIllustrator(const std::string& imagePath) const;
   void WatchIfDue();
   void PollClose();
   [[nodiscard]] bool IsBusy() const;

@@ -45,13 +45,14 @@ class ManagerProcess {
   PROCESS_INFORMATION process_{};
 };
 
+// The process's Manager window once it is shown (the window exists a little before).
 HWND WaitForWindow(DWORD processId, DWORD milliseconds) {
   for (DWORD waited = 0; waited < milliseconds; waited += 50) {
     HWND window = nullptr;
     while ((window = FindWindowExW(nullptr, window, L"TovalinManagerWindow", nullptr)) != nullptr) {
       DWORD owner = 0;
       GetWindowThreadProcessId(window, &owner);
-      if (owner == processId) return window;
+      if (owner == processId && IsWindowVisible(window)) return window;
     }
     Sleep(50);
   }
@@ -69,8 +70,7 @@ TEST(ManagerProcess, StartsShowsItsWindowAndExitsWithZeroWhenClosed) {
   ManagerProcess manager(L"");
   ASSERT_TRUE(manager.Started());
   HWND window = WaitForWindow(manager.Id(), 30000);
-  ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(IsWindowVisible(window));
+  ASSERT_NE(window, nullptr) << "no visible Manager window";
   PostMessageW(window, WM_CLOSE, 0, 0);
   EXPECT_EQ(manager.WaitForExit(30000), 0);
 }

@@ -1,0 +1,349 @@
+// The cost of one model refresh's Illustrator discovery on this computer (run it in a
+// prefix laid out by tools/bench/illustrator-refresh.sh), beside the floor: the system
+// reads that one refresh cannot avoid, each done once with the bare Win32 calls, in
+// the same run. Also the same work done the naive way (each search on its own, one
+// process snapshot per installation), and a check that no read repeats.
+//
+//   bench_illustrator_refresh.exe [--runs N]     (medians of N runs, 15 by default)
+#include <windows.h>
+#include <knownfolders.h>
+#include <objbase.h>
+#include <shlobj.h>
+#include <tlhelp32.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "illustrator/CachedReads.h"
+#include "illustrator/Discovery.h"
+#include "illustrator/DiscoveryReadsWin.h"
+#include "illustrator/IllustratorsWin.h"
+#include "illustrator/ProcessSnapshotWin.h"
+#include "support/NormalizePath.h"
+#include "support/SettingsStoreWin.h"
+
+namespace corvane {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsOf(const std::function<void()>& work) {
+  const Clock::time_point start = Clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+double MedianOf(int runs, const std::function<void()>& work) {
+  std::vector<double> times;
+  for (int run = 0; run < runs; ++run) times.push_back(MillisecondsOf(work));
+  return Median(times);
+}
+
+// Passes every read on and notes which distinct reads a refresh made, and how often
+// each reached the system.
+class RecordingReads final : public DiscoveryReads {
+ public:
+  explicit RecordingReads(DiscoveryReads& system) : system_(system) {}
+
+  std::map<std::wstring, int> counts;
+  std::set<std::wstring> listings, kinds, versions, preferences;
+  bool userFolders = false, programFiles = false, uninstall = false, roaming = false;
+
+  std::vector<std::wstring> UserFolders() override {
+    Note(L"settings", L"");
+    userFolders = true;
+    return system_.UserFolders();
+  }
+  std::wstring ProgramFilesFolder() override {
+    Note(L"program files", L"");
+    programFiles = true;
+    return system_.ProgramFilesFolder();
+  }
+  std::vector<std::wstring> UninstallLocations() override {
+    Note(L"uninstall", L"");
+    uninstall = true;
+    return system_.UninstallLocations();
+  }
+  std::wstring RoamingFolder() override {
+    Note(L"roaming", L"");
+    roaming = true;
+    return system_.RoamingFolder();
+  }
+  std::vector<FolderEntry> ListFolder(const std::wstring& folder) override {
+    Note(L"list", folder);
+    listings.insert(folder);
+    return system_.ListFolder(folder);
+  }
+  PathKind KindOf(const std::wstring& path) override {
+    Note(L"kind", path);
+    kinds.insert(path);
+    return system_.KindOf(path);
+  }
+  bool ReadVersionInfo(const std::wstring& path, VersionInfo& info) override {
+    Note(L"version", path);
+    versions.insert(path);
+    return system_.ReadVersionInfo(path, info);
+  }
+  bool ReadPreferencesFile(const std::wstring& path, std::string& bytes) override {
+    Note(L"preferences", path);
+    preferences.insert(path);
+    return system_.ReadPreferencesFile(path, bytes);
+  }
+  std::wstring FromAnsiCodePage(const std::string& bytes) override { return system_.FromAnsiCodePage(bytes); }
+
+ private:
+  void Note(const wchar_t* kind, const std::wstring& path) { ++counts[std::wstring(kind) + L" " + path]; }
+
+  DiscoveryReads& system_;
+};
+
+// The floor, part by part: each recorded read done once with the bare calls.
+struct Floor {
+  double processWalk = 0, processOpens = 0, registry = 0, knownFolders = 0, listings = 0, kinds = 0, versions = 0,
+         preferences = 0;
+  double Total() const {
+    return processWalk + processOpens + registry + knownFolders + listings + kinds + versions + preferences;
+  }
+};
+
+void WalkProcesses() {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return;
+  PROCESSENTRY32W entry{};
+  entry.dwSize = sizeof(entry);
+  for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+  }
+  CloseHandle(snapshot);
+}
+
+void OpenAndAsk(std::uint32_t processId) {
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+  if (process == nullptr) return;
+  wchar_t path[1040];
+  DWORD units = 1040;
+  QueryFullProcessImageNameW(process, 0, path, &units);
+  CloseHandle(process);
+}
+
+void ReadSettingsList() {
+  DWORD size = 0;
+  RegGetValueW(HKEY_CURRENT_USER, kSettingsKey, kIllustratorFoldersValue, RRF_RT_REG_MULTI_SZ, nullptr, nullptr, &size);
+  std::vector<BYTE> buffer(size + 4);
+  DWORD bytes = static_cast<DWORD>(buffer.size());
+  RegGetValueW(HKEY_CURRENT_USER, kSettingsKey, kIllustratorFoldersValue, RRF_RT_REG_MULTI_SZ, nullptr, buffer.data(),
+               &bytes);
+}
+
+void ReadUninstallView(REGSAM view) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall", 0, KEY_READ | view,
+                    &key) != ERROR_SUCCESS) {
+    return;
+  }
+  for (DWORD index = 0;; ++index) {
+    wchar_t name[256];
+    DWORD units = 256;
+    if (RegEnumKeyExW(key, index, name, &units, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+    wchar_t text[1024];
+    DWORD bytes = sizeof(text);
+    if (RegGetValueW(key, name, L"DisplayName", RRF_RT_REG_SZ | RRF_NOEXPAND, nullptr, text, &bytes) == ERROR_SUCCESS &&
+        std::wcsstr(text, L"Illustrator") != nullptr) {
+      bytes = sizeof(text);
+      RegGetValueW(key, name, L"InstallLocation", RRF_RT_REG_SZ | RRF_NOEXPAND, nullptr, text, &bytes);
+    }
+  }
+  RegCloseKey(key);
+}
+
+void KnownFolder(REFKNOWNFOLDERID id) {
+  wchar_t* path = nullptr;
+  SHGetKnownFolderPath(id, 0, nullptr, &path);
+  CoTaskMemFree(path);
+}
+
+void ListRaw(const std::wstring& folder) {
+  WIN32_FIND_DATAW data{};
+  HANDLE find = FindFirstFileExW((folder + L"\\*").c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr,
+                                 FIND_FIRST_EX_LARGE_FETCH);
+  if (find == INVALID_HANDLE_VALUE) return;
+  while (FindNextFileW(find, &data)) {
+  }
+  FindClose(find);
+}
+
+void KindRaw(const std::wstring& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data);
+}
+
+void VersionRaw(const std::wstring& path) {
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
+  if (size == 0) return;
+  std::vector<BYTE> resource(size);
+  if (!GetFileVersionInfoW(path.c_str(), 0, size, resource.data())) return;
+  void* value = nullptr;
+  UINT length = 0;
+  VerQueryValueW(resource.data(), L"\\", &value, &length);
+  VerQueryValueW(resource.data(), L"\\VarFileInfo\\Translation", &value, &length);
+  VerQueryValueW(resource.data(), L"\\StringFileInfo\\040904b0\\ProductName", &value, &length);
+}
+
+void PreferencesRaw(const std::wstring& path) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  LARGE_INTEGER size{};
+  GetFileSizeEx(file, &size);
+  std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
+  DWORD read = 0;
+  ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+  CloseHandle(file);
+}
+
+Floor MeasureFloor(const RecordingReads& recorded, const std::vector<std::uint32_t>& opened) {
+  Floor floor;
+  floor.processWalk = MillisecondsOf(WalkProcesses);
+  floor.processOpens = MillisecondsOf([&] {
+    for (const std::uint32_t id : opened) OpenAndAsk(id);
+  });
+  floor.registry = MillisecondsOf([&] {
+    if (recorded.userFolders) ReadSettingsList();
+    if (recorded.uninstall) {
+      ReadUninstallView(KEY_WOW64_64KEY);
+      ReadUninstallView(KEY_WOW64_32KEY);
+    }
+  });
+  floor.knownFolders = MillisecondsOf([&] {
+    if (recorded.programFiles) KnownFolder(FOLDERID_ProgramFiles);
+    if (recorded.roaming) KnownFolder(FOLDERID_RoamingAppData);
+  });
+  floor.listings = MillisecondsOf([&] {
+    for (const std::wstring& folder : recorded.listings) ListRaw(folder);
+  });
+  floor.kinds = MillisecondsOf([&] {
+    for (const std::wstring& path : recorded.kinds) KindRaw(path);
+  });
+  floor.versions = MillisecondsOf([&] {
+    for (const std::wstring& path : recorded.versions) VersionRaw(path);
+  });
+  floor.preferences = MillisecondsOf([&] {
+    for (const std::wstring& path : recorded.preferences) PreferencesRaw(path);
+  });
+  return floor;
+}
+
+// The reading of the searches where every card asks every question on its own.
+void NaiveRefresh() {
+  for (const IllustratorInstall& install : FindIllustrators()) {
+    const std::vector<std::wstring> files = FindPluginFiles(install);
+    static_cast<void>(PluginTargetFolder(install));
+    static_cast<void>(PluginCopiesInTarget(install));
+    static_cast<void>(PluginCopiesElsewhere(install));
+    if (!files.empty()) {
+      static_cast<void>(IsOwnPluginFile(files.front()));
+      static_cast<void>(PluginFileVersion(files.front()));
+    }
+    static_cast<void>(RunningProcessId(install.exePath));
+  }
+}
+
+int RunsFrom(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "--runs") == 0) return std::max(1, std::atoi(argv[i + 1]));
+  }
+  return 15;
+}
+
+// What one refresh read and which processes it opened, and what it found.
+struct RecordedRefresh {
+  RecordedRefresh() : recorded(system) {}
+  WinDiscoveryReads system;
+  RecordingReads recorded;
+  std::vector<std::uint32_t> opened;
+  std::size_t processCount = 0;
+  std::size_t installations = 0;
+  int running = 0;
+};
+
+void RecordOneRefresh(RecordedRefresh& refresh) {
+  CachedReads reads(refresh.recorded);
+  ProcessSnapshot snapshot(ReadProcessList(), [&](std::uint32_t id) {
+    refresh.opened.push_back(id);
+    return ProcessImagePath(id, 1040);
+  });
+  refresh.processCount = snapshot.ProcessCount();
+  const std::vector<DiscoveredIllustrator> found = DiscoverIllustrators(reads, snapshot);
+  refresh.installations = found.size();
+  for (const DiscoveredIllustrator& one : found) refresh.running += one.processId != 0 ? 1 : 0;
+}
+
+void PrintFloor(const RecordedRefresh& refresh, const std::vector<Floor>& floors) {
+  const auto median = [&](double Floor::*part) {
+    std::vector<double> values;
+    for (const Floor& floor : floors) values.push_back(floor.*part);
+    return Median(values);
+  };
+  const RecordingReads& recorded = refresh.recorded;
+  std::printf("    process list walk (1)                          %8.2f ms\n", median(&Floor::processWalk));
+  std::printf("    process opens (%zu)                             %8.2f ms\n", refresh.opened.size(),
+              median(&Floor::processOpens));
+  std::printf("    registry: settings list, uninstall lists       %8.2f ms\n", median(&Floor::registry));
+  std::printf("    known folders                                  %8.2f ms\n", median(&Floor::knownFolders));
+  std::printf("    folder listings (%zu)                           %8.2f ms\n", recorded.listings.size(),
+              median(&Floor::listings));
+  std::printf("    attribute reads (%zu)                           %8.2f ms\n", recorded.kinds.size(), median(&Floor::kinds));
+  std::printf("    version resources (%zu)                         %8.2f ms\n", recorded.versions.size(),
+              median(&Floor::versions));
+  std::printf("    preferences files (%zu)                         %8.2f ms\n", recorded.preferences.size(),
+              median(&Floor::preferences));
+}
+
+void Report(int runs) {
+  static_cast<void>(DiscoverIllustrators());  // warm the system's caches
+  RecordedRefresh refresh;
+  RecordOneRefresh(refresh);
+  int repeated = 0;
+  for (const auto& [read, count] : refresh.recorded.counts) repeated += count > 1 ? 1 : 0;
+
+  const double real = MedianOf(runs, [] { static_cast<void>(DiscoverIllustrators()); });
+  std::vector<Floor> floors;
+  std::vector<double> totals;
+  for (int run = 0; run < runs; ++run) {
+    floors.push_back(MeasureFloor(refresh.recorded, refresh.opened));
+    totals.push_back(floors.back().Total());
+  }
+  const double floor = Median(totals);
+  const double naive = MedianOf(std::max(1, runs / 3), NaiveRefresh);
+
+  std::printf("Illustrator refresh under Wine: %zu installations (%d running), %zu processes; medians of %d runs\n",
+              refresh.installations, refresh.running, refresh.processCount, runs);
+  std::printf("  one refresh (DiscoverIllustrators)               %8.2f ms\n", real);
+  std::printf("  floor: its system reads, each once, bare calls    %8.2f ms   refresh / floor %.2f\n", floor,
+              floor > 0 ? real / floor : 0.0);
+  PrintFloor(refresh, floors);
+  std::printf("  naive: each search on its own, a snapshot per card %8.2f ms\n", naive);
+  std::printf("  reads reaching the system in one refresh: %zu distinct, %d of them more than once\n",
+              refresh.recorded.counts.size(), repeated);
+}
+
+}  // namespace
+}  // namespace corvane
+
+int main(int argc, char** argv) {
+  corvane::Report(corvane::RunsFrom(argc, argv));
+  return 0;
+}

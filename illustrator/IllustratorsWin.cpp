@@ -1,0 +1,68 @@
+#include "illustrator/IllustratorsWin.h"
+
+#include "illustrator/CachedReads.h"
+#include "illustrator/DiscoveryReadsWin.h"
+#include "illustrator/InstallSearch.h"
+#include "illustrator/PluginSearch.h"
+#include "illustrator/PreferencesSearch.h"
+#include "illustrator/ProcessSnapshotWin.h"
+
+namespace corvane {
+
+std::vector<DiscoveredIllustrator> DiscoverIllustrators() {
+  WinDiscoveryReads system;
+  CachedReads reads(system);
+  ProcessSnapshot processes = TakeProcessSnapshot();
+  return DiscoverIllustrators(reads, processes);
+}
+
+std::vector<std::wstring> CandidateFolders() {
+  WinDiscoveryReads reads;
+  return CandidateFolders(reads);
+}
+
+std::vector<IllustratorInstall> FindIllustrators() {
+  WinDiscoveryReads reads;
+  return FindIllustrators(reads);
+}
+
+std::vector<std::wstring> PreferencesFiles(const IllustratorInstall& install) {
+  WinDiscoveryReads reads;
+  return PreferencesFiles(install, reads);
+}
+
+std::vector<std::wstring> AdditionalPluginFolders(const IllustratorInstall& install) {
+  WinDiscoveryReads reads;
+  return AdditionalPluginFolders(install, reads);
+}
+
+std::vector<std::wstring> FindPluginFiles(const IllustratorInstall& install) {
+  WinDiscoveryReads reads;
+  return FindPluginFiles(install, reads);
+}
+
+std::wstring PluginTargetFolder(const IllustratorInstall& install) {
+  return PluginTargetFolder(install, FindPluginFiles(install));
+}
+
+std::vector<std::wstring> PluginCopiesInTarget(const IllustratorInstall& install) {
+  const std::vector<std::wstring> files = FindPluginFiles(install);
+  return PluginCopiesInTarget(files, PluginTargetFolder(install, files));
+}
+
+std::vector<std::wstring> PluginCopiesElsewhere(const IllustratorInstall& install) {
+  const std::vector<std::wstring> files = FindPluginFiles(install);
+  return PluginCopiesElsewhere(files, PluginTargetFolder(install, files));
+}
+
+bool IsOwnPluginFile(const std::wstring& path) {
+  WinDiscoveryReads reads;
+  return IsOwnPluginFile(path, reads);
+}
+
+std::string PluginFileVersion(const std::wstring& path) {
+  WinDiscoveryReads reads;
+  return PluginFileVersion(path, reads);
+}
+
+}  // namespace corvane

@@ -1,0 +1,62 @@
+#include "installer/ElevatedRunWin.h"
+
+#include <windows.h>
+
+#include "installer/PlanExchange.h"
+#include "installer/WholeFilesWin.h"
+#include "support/TextConversionWin.h"
+
+namespace corvane {
+namespace {
+
+std::wstring AnswerPath(const std::wstring& planPath) { return planPath + std::wstring(kAnswerSuffix); }
+
+bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+std::wstring ListPathBeside(const std::wstring& planPath) {
+  const std::size_t last = planPath.rfind(L'\\');
+  if (last == std::wstring::npos) return {};
+  return planPath.substr(0, last + 1) + std::wstring(kPlanListFileName);
+}
+
+int ReadAnswer(const std::wstring& planPath) {
+  std::string text;
+  if (!ReadWholeFile(AnswerPath(planPath), text)) return static_cast<int>(PlanExitCode::FailedAsBefore);
+  return ReadAnswerCode(text);
+}
+
+// Starts the elevated copy on the list and waits for it; the kind of a failed start.
+DownloadKind RunList(const std::wstring& listPath, const PlanContext& context) {
+  if (!context.startElevated) return DownloadKind::NotPutIn;
+  const std::wstring parameters = L"--run-plans \"" + listPath + L"\"";
+  ElevatedProcess started = context.startElevated(context.program, parameters);
+  if (!started.process) {
+    return started.error == ERROR_CANCELLED ? DownloadKind::RightsRefused : DownloadKind::NotPutIn;
+  }
+  WaitForSingleObject(started.process.Get(), context.elevatedWaitMilliseconds);
+  return DownloadKind::Ok;
+}
+
+}  // namespace
+
+std::vector<ElevatedAnswer> RunElevated(const std::vector<std::wstring>& planPaths, const PlanContext& context) {
+  std::vector<ElevatedAnswer> answers(planPaths.size());
+  std::vector<std::size_t> listed;
+  std::vector<std::string> lines;
+  for (std::size_t index = 0; index < planPaths.size(); ++index) {
+    if (Exists(AnswerPath(planPaths[index]))) continue;
+    listed.push_back(index);
+    lines.push_back(WideToUtf8(planPaths[index]));
+  }
+  if (listed.empty()) return answers;
+  const std::wstring listPath = ListPathBeside(planPaths[listed.front()]);
+  DownloadKind failure = DownloadKind::NotPutIn;
+  if (!listPath.empty() && WriteNewFile(listPath, JoinPlanList(lines))) failure = RunList(listPath, context);
+  for (const std::size_t index : listed) {
+    answers[index].startFailure = failure;
+    if (failure == DownloadKind::Ok) answers[index].code = ReadAnswer(planPaths[index]);
+  }
+  return answers;
+}
+
+}  // namespace corvane

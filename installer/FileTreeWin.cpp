@@ -1,0 +1,81 @@
+#include "installer/FileTreeWin.h"
+
+#include "illustrator/OwnedHandleWin.h"
+#include "support/TextConversionWin.h"
+
+namespace corvane {
+namespace {
+
+bool IsDots(const wchar_t* name) { return wcscmp(name, L".") == 0 || wcscmp(name, L"..") == 0; }
+
+bool IsRealFolder(DWORD attributes) {
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
+}
+
+std::wstring Child(const std::wstring& folder, const std::wstring& name) { return folder + L"\\" + name; }
+
+// A file, or a link to a file or folder: removed itself with its attributes cleared.
+bool RemoveEntry(const std::wstring& path, DWORD attributes) {
+  SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return RemoveDirectoryW(path.c_str()) != FALSE;
+  return DeleteFileW(path.c_str()) != FALSE;
+}
+
+bool RemoveFolderTree(const std::wstring& path) {
+  for (const WideFolderEntry& entry : ListFolder(path)) {
+    const std::wstring child = Child(path, entry.name);
+    if (IsRealFolder(entry.attributes)) {
+      static_cast<void>(RemoveFolderTree(child));
+    } else {
+      static_cast<void>(RemoveEntry(child, entry.attributes));
+    }
+  }
+  return RemoveDirectoryW(path.c_str()) != FALSE;
+}
+
+}  // namespace
+
+std::wstring WideInstallPath(std::string_view path) {
+  std::wstring wide = Utf8ToWide(path);
+  for (wchar_t& c : wide) {
+    if (c == L'/') c = L'\\';
+  }
+  return wide;
+}
+
+std::vector<WideFolderEntry> ListFolder(const std::wstring& folder, bool* listed) {
+  std::vector<WideFolderEntry> entries;
+  WIN32_FIND_DATAW data{};
+  FindHandle find(FindFirstFileW(Child(folder, L"*").c_str(), &data));
+  if (listed != nullptr) *listed = static_cast<bool>(find);
+  if (!find) return entries;
+  do {
+    if (!IsDots(data.cFileName)) entries.push_back(WideFolderEntry{data.cFileName, data.dwFileAttributes});
+  } while (FindNextFileW(find.Get(), &data));
+  return entries;
+}
+
+bool CopyTree(const std::wstring& from, const std::wstring& to) {
+  const DWORD attributes = GetFileAttributesW(from.c_str());
+  const bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  if (!folder) return CopyFileW(from.c_str(), to.c_str(), TRUE) != FALSE;
+  if (!CreateDirectoryW(to.c_str(), nullptr)) return false;
+  bool copied = true;
+  for (const WideFolderEntry& entry : ListFolder(from)) {
+    if (!CopyTree(Child(from, entry.name), Child(to, entry.name))) copied = false;
+  }
+  return copied;
+}
+
+bool RemoveTree(const std::wstring& path) {
+  if (path.empty()) return false;
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+  }
+  if (!IsRealFolder(attributes)) return RemoveEntry(path, attributes);
+  return RemoveFolderTree(path);
+}
+
+}  // namespace corvane

@@ -1,0 +1,28 @@
+// The file operations an install plan runs on. The executor only ever calls these, so
+// it can run against the real file system or an in-memory one. None of the operations
+// overwrites anything: a move or a copy onto an existing path fails. Paths are UTF-8
+// and may use "/" or "\" as separators.
+#pragma once
+
+#include <string>
+
+namespace corvane {
+
+class InstallFileSystem {
+ public:
+  virtual ~InstallFileSystem() = default;
+  // True when the path names an existing file or folder.
+  virtual bool Exists(const std::string& path) = 0;
+  // Creates the folder and its missing parents; true also when it is already a folder.
+  virtual bool CreateFolders(const std::string& path) = 0;
+  // Fails when `to` exists; a move may become a copy and delete across volumes.
+  virtual bool Move(const std::string& from, const std::string& to) = 0;
+  // Fails when `to` exists; copies a file or a whole tree. A failed copy may leave a
+  // partial result behind.
+  virtual bool Copy(const std::string& from, const std::string& to) = 0;
+  // Removes a file or a whole tree; a missing path counts as removed. Links are removed,
+  // never followed. False when anything stayed behind.
+  virtual bool RemoveTree(const std::string& path) = 0;
+};
+
+}  // namespace corvane

@@ -1,0 +1,65 @@
+// An install plan: every change the Manager makes inside Illustrator's plug-in folders,
+// written down as file operations in three phases before anything runs, so that the
+// main phase can be undone, and finished or undone after a crash. Plain data.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvane {
+
+// The file the plug-in is installed as, and its name while it is being copied.
+inline constexpr std::string_view kPluginFileName = "Tovalin.aip";
+inline constexpr std::string_view kPartFileName = ".Tovalin.aip.part";
+// What a running plan adds to the backup folder's name for the copies it displaces.
+inline constexpr std::string_view kIncomingSuffix = ".incoming";
+
+// The operations, numbered as in the plan text's order of names.
+enum class PlanOp : int { Mkdir = 0, Move = 1, Copy = 2, Remove = 3 };
+
+struct PlanStep {
+  PlanOp op = PlanOp::Mkdir;
+  std::string from;  // move and copy only
+  std::string to;    // the target; the folder of mkdir; what remove removes
+};
+
+struct InstallPlan {
+  std::vector<PlanStep> prepare;  // failures here stop the plan before anything changed
+  std::vector<PlanStep> steps;    // the main phase; undone in reverse when one fails
+  std::vector<PlanStep> commit;   // only after every main step succeeded; tidies the backup
+  std::string installed;          // the plug-in file the plan puts in place; empty for a removal
+  std::string backup;             // the backup folder the commit fills; empty when none
+
+  bool Empty() const { return prepare.empty() && steps.empty() && commit.empty(); }
+};
+
+struct PlanResult {
+  bool committed = false;
+  int failedStep = -1;          // index within its phase of the step that failed
+  bool nothingChanged = false;  // stopped before the main phase
+  bool rolledBack = false;      // every main step that had been done was undone
+  bool commitIncomplete = false;
+};
+
+// The result as one number, as it passes between the Manager and its elevated copy.
+enum class PlanExitCode : int {
+  Done = 0,
+  DoneBackupUntidy = 2,  // committed; the backup area was not tidied completely
+  FailedAsBefore = 3,    // not committed; the plug-in folders are as before
+  FailedChanged = 4,     // not committed and the rollback was incomplete
+  NotRun = 5,            // the plan file could not be read, parsed or accepted
+};
+
+[[nodiscard]] PlanExitCode ExitCodeOf(const PlanResult& result);
+[[nodiscard]] inline bool IsSuccess(PlanExitCode code) {
+  return code == PlanExitCode::Done || code == PlanExitCode::DoneBackupUntidy;
+}
+[[nodiscard]] inline bool LeavesAsBefore(PlanExitCode code) { return code != PlanExitCode::FailedChanged; }
+
+// "mkdir", "move", "copy", "remove"; empty for a number outside the four.
+[[nodiscard]] std::string_view PlanOpName(PlanOp op);
+// The operation of a name (exact comparison); false for any other text.
+[[nodiscard]] bool PlanOpFromName(std::string_view name, PlanOp& op);
+
+}  // namespace corvane

@@ -1,0 +1,19 @@
+// The ownership check of the elevated copy: it runs, with administrator rights, only
+// plans made of the Manager's own kinds of steps. Pure: any thread.
+#pragma once
+
+#include "installer/InstallPlan.h"
+
+namespace corvane {
+
+// True when the main phase is not empty, every step's paths pass the plan path checks,
+// and every step of all three phases has one of these shapes:
+//   mkdir   always
+//   copy    a plug-in file to "Tovalin.aip" or ".Tovalin.aip.part"
+//   move    a plug-in file into a backup entry (or a numbered folder in one), keeping its
+//           name; one backup entry to another; or ".Tovalin.aip.part" to "Tovalin.aip"
+//           in the same folder
+//   remove  a backup entry, or a ".Tovalin.aip.part" file
+[[nodiscard]] bool IsOwnPlan(const InstallPlan& plan);
+
+}  // namespace corvane

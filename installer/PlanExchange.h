@@ -1,0 +1,49 @@
+// The files that pass between the Manager and its elevated copy, apart from the plan
+// text itself: the plans list ("plans.txt": one plan path per line) and the answer file
+// of each plan (plan path + ".exit": the exit code in decimal, then optionally a blank
+// and a reason, no line end). Pure: any thread.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "installer/InstallPlan.h"
+
+namespace corvane {
+
+inline constexpr std::wstring_view kPlanFileName = L"plan.txt";
+inline constexpr std::wstring_view kPlanListFileName = L"plans.txt";
+inline constexpr std::wstring_view kAnswerSuffix = L".exit";
+// Answer files longer than this are not read.
+inline constexpr std::size_t kMaxAnswerBytes = 64;
+
+// The reasons an answer gives for the code NotRun.
+inline constexpr std::string_view kReasonRead = "read";
+inline constexpr std::string_view kReasonReadBack = "read back";
+inline constexpr std::string_view kReasonNotOwn = "not Tovalin's own";
+
+// Every path followed by a line feed, in order.
+[[nodiscard]] std::string JoinPlanList(const std::vector<std::string>& planPaths);
+
+// The lines of a plans list: split at line feeds, trailing carriage returns and blanks
+// removed, empty lines dropped.
+[[nodiscard]] std::vector<std::string> PlanListLines(std::string_view text);
+
+// The start every accepted plan path must have, in normalised form: the normalised
+// temporary folder + "\tovalin-install-".
+[[nodiscard]] std::wstring AllowedPlanPrefix(std::wstring_view temporaryFolder);
+
+// True when a line of the plans list names a plan the elevated copy may run: a safe
+// plan path that lies directly in a work folder, "<allowed prefix>NAME\plan.txt".
+// `path` gets the line as a path with "\" separators.
+[[nodiscard]] bool IsAcceptedPlanLine(std::string_view line, std::wstring_view allowedPrefix, std::wstring& path);
+
+// The answer file's text.
+[[nodiscard]] std::string FormatAnswer(PlanExitCode code, std::string_view reason);
+
+// The code at the start of an answer; FailedAsBefore (3) for an empty or too long text,
+// one that does not start with a digit, or a number beyond a 32-bit integer.
+[[nodiscard]] int ReadAnswerCode(std::string_view text);
+
+}  // namespace corvane

@@ -1,0 +1,21 @@
+// Runs install plans on an InstallFileSystem. Blocking; any thread, one plan at a time
+// per set of folders.
+#pragma once
+
+#include "installer/InstallFileSystem.h"
+#include "installer/InstallPlan.h"
+
+namespace corvane {
+
+// Runs prepare, then the main steps (rolled back in reverse when one fails or would
+// overwrite), then, once committed, the commit steps. A plan without main steps does
+// nothing and reports nothingChanged.
+[[nodiscard]] PlanResult RunPlan(const InstallPlan& plan, InstallFileSystem& fs);
+
+// Runs a plan that finishes or undoes a cut-short one: prepare failures are ignored, a
+// failing main step clears `committed` and rolls back the steps before it, and the
+// commit steps run in every case (a failure clears `committed`). The main phase may be
+// empty.
+[[nodiscard]] PlanResult RunRecoveryPlan(const InstallPlan& plan, InstallFileSystem& fs);
+
+}  // namespace corvane

@@ -1,0 +1,103 @@
+#include "installer/PlanPaths.h"
+
+namespace corvane {
+namespace {
+
+bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+
+std::string_view TrimTrailingSeparators(std::string_view path) {
+  while (path.size() > 1 && IsSeparator(path.back())) path.remove_suffix(1);
+  return path;
+}
+
+std::size_t LastSeparator(std::string_view path) { return path.find_last_of("/\\"); }
+
+bool StartsAbsolute(std::string_view path) {
+  if (!path.empty() && path[0] == '/') return true;
+  if (path.size() < 3) return false;
+  const char drive = path[0];
+  const bool letter = (drive >= 'A' && drive <= 'Z') || (drive >= 'a' && drive <= 'z');
+  return letter && path[1] == ':' && IsSeparator(path[2]);
+}
+
+bool HasControlByte(std::string_view path) {
+  for (const char c : path) {
+    if (static_cast<unsigned char>(c) < 32) return true;
+  }
+  return false;
+}
+
+// Separators that are followed by at least one more character.
+int InnerSeparatorCount(std::string_view path) {
+  int count = 0;
+  for (std::size_t index = 0; index + 1 < path.size(); ++index) {
+    if (IsSeparator(path[index])) ++count;
+  }
+  return count;
+}
+
+bool HasParentComponent(std::string_view path) {
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find_first_of("/\\", start);
+    if (end == std::string_view::npos) end = path.size();
+    if (path.substr(start, end - start) == "..") return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string PlanPathKey(std::string_view path) {
+  std::string key(path);
+  for (char& c : key) {
+    if (c == '\\') c = '/';
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return key;
+}
+
+std::string JoinPlanPath(std::string_view a, std::string_view b) {
+  if (a.empty()) return std::string(b);
+  std::string joined(a);
+  if (!IsSeparator(a.back())) joined += '/';
+  joined += b;
+  return joined;
+}
+
+std::string LeafName(std::string_view path) {
+  const std::string_view trimmed = TrimTrailingSeparators(path);
+  const std::size_t last = LastSeparator(trimmed);
+  if (last == std::string_view::npos) return std::string(trimmed);
+  return std::string(trimmed.substr(last + 1));
+}
+
+std::string ParentPlanPath(std::string_view path) {
+  const std::string_view trimmed = TrimTrailingSeparators(path);
+  const std::size_t last = LastSeparator(trimmed);
+  if (last == std::string_view::npos) return {};
+  return std::string(trimmed.substr(0, last));
+}
+
+bool IsSafePlanPath(std::string_view path) {
+  return StartsAbsolute(path) && !HasControlByte(path) && InnerSeparatorCount(path) >= 2 &&
+         !HasParentComponent(path);
+}
+
+bool IsBackupEntry(std::string_view path) {
+  static constexpr std::string_view kRoot = "/tovalin/backup/";
+  const std::string key = PlanPathKey(path);
+  if (key.size() <= 16) return false;
+  const std::size_t found = key.find(kRoot);
+  if (found == std::string::npos) return false;
+  const std::string_view entry = std::string_view(key).substr(found + kRoot.size());
+  return !entry.empty() && entry.find('/') == std::string_view::npos && entry != "." && entry != "..";
+}
+
+bool IsInsideBackupEntry(std::string_view path) {
+  const std::string parent = ParentPlanPath(path);
+  return IsBackupEntry(parent) || IsBackupEntry(ParentPlanPath(parent));
+}
+
+}  // namespace corvane

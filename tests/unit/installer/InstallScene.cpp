@@ -1,0 +1,68 @@
+#include "InstallScene.h"
+
+#include <vector>
+
+#include "illustrator/PathText.h"
+#include "illustrator/PluginSearch.h"
+#include "installer/BackupFolder.h"
+#include "installer/PlanBuilders.h"
+#include "installer/Recovery.h"
+
+namespace corvane::testing {
+
+InstallScene::InstallScene(Change made) : change(made) {
+  install.productName = "Adobe Illustrator 2025";
+  install.version = "29.2.1";
+  install.folder = L"C:\\Program Files\\Adobe\\Adobe Illustrator 2025";
+  install.exePath = IllustratorProgramPath(install.folder);
+  pluginsFolder = PathToUtf8(install.folder) + "\\Plug-ins";
+  backup = BackupFolder(dataFolder, install);
+  incoming = backup + ".incoming";
+  source = "C:\\Users\\ana\\AppData\\Local\\Temp\\Tovalin-install-0a1b2c3d4e5f6071\\unpacked\\Tovalin.aip";
+  fs.AddFile(PathToUtf8(install.exePath), "program");
+  fs.AddFolder(pluginsFolder);
+  fs.AddFile(pluginsFolder + "\\Other Plug-in.aip", "someone else's");
+  fs.AddFile(backup + "\\1\\Tovalin.aip", "older");
+  fs.AddFile(source, "new");
+  if (change != Change::FirstInstall) fs.AddFile(pluginsFolder + "\\Tovalin.aip", "old");
+}
+
+InstallPlan InstallScene::Plan() {
+  const std::vector<std::wstring> files = FindPluginFiles(install, fs);
+  const std::wstring target = PluginTargetFolder(install, files);
+  std::vector<std::string> copies;
+  for (const std::wstring& copy : PluginCopiesInTarget(files, target)) copies.push_back(PathToUtf8(copy));
+  if (change == Change::Removal) return BuildRemovePlan(copies, backup);
+  return BuildInstallPlan(source, PathToUtf8(target), copies, backup);
+}
+
+bool InstallScene::Recover(bool illustratorRunning, bool writable) {
+  RecoveryChecks checks;
+  checks.dataFolder = dataFolder;
+  checks.illustratorRunning = [illustratorRunning] { return illustratorRunning; };
+  checks.canWriteFolder = [writable](const std::wstring&) { return writable; };
+  return RecoverCutShortInstall(install, checks, fs, fs);
+}
+
+std::multiset<std::string> InstallScene::LoadedPlugins() {
+  std::multiset<std::string> contents;
+  for (const std::wstring& file : FindPluginFiles(install, fs)) contents.insert(fs.Content(PathToUtf8(file)));
+  return contents;
+}
+
+std::map<std::string, std::string> InstallScene::FilesIn(const std::string& folder) const {
+  std::map<std::string, std::string> files;
+  for (const auto& [path, content] : fs.Tree(folder)) {
+    if (content != "<folder>") files[path] = content;
+  }
+  return files;
+}
+
+bool InstallScene::ContentExists(const std::string& content) const {
+  for (const auto& [key, node] : fs.Disk()) {
+    if (!node.folder && node.content == content) return true;
+  }
+  return false;
+}
+
+}  // namespace corvane::testing

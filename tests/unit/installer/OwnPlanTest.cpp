@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "installer/OwnPlan.h"
+#include "installer/PlanBuilders.h"
+
+namespace corvane {
+namespace {
+
+const std::string kTarget = "C:\\Program Files\\Adobe\\Adobe Illustrator 2025\\Plug-ins";
+const std::string kRoot = "C:\\Users\\ana\\AppData\\Roaming\\Tovalin\\Backup";
+const std::string kBackup = kRoot + "\\Adobe Illustrator 2025";
+const std::string kSource = "C:\\Users\\ana\\AppData\\Local\\Temp\\Tovalin-install-0a1b2c3d\\unpacked\\Tovalin.aip";
+
+// A plan whose main phase is the one step under test.
+InstallPlan WithStep(PlanOp op, const std::string& from, const std::string& to) {
+  InstallPlan plan;
+  plan.steps.push_back(PlanStep{op, from, to});
+  return plan;
+}
+
+TEST(IsOwnPlan, AcceptsThePlansTheManagerBuilds) {
+  const std::string copy = kTarget + "\\Tovalin.aip";
+  EXPECT_TRUE(IsOwnPlan(BuildInstallPlan(kSource, kTarget, {}, kBackup)));
+  EXPECT_TRUE(IsOwnPlan(BuildInstallPlan(kSource, kTarget, {copy, kTarget + "\\Corvane (2).aip"}, kBackup)));
+  EXPECT_TRUE(IsOwnPlan(BuildRemovePlan({copy}, kBackup)));
+  EXPECT_TRUE(IsOwnPlan(BuildInstallPlan(kSource, "D:/Extra Plug-ins/Tovalin", {"D:/Extra Plug-ins/Tovalin/Tovalin.aip"},
+                                         "C:/Users/ana/AppData/Roaming/Tovalin/Backup/AI")));
+}
+
+TEST(IsOwnPlan, TableOfStepShapes) {
+  const std::string part = kTarget + "\\.Tovalin.aip.part";
+  const std::string installed = kTarget + "\\Tovalin.aip";
+  const std::string incoming = kBackup + ".incoming";
+  const struct {
+    const char* shape;
+    PlanOp op;
+    std::string from;
+    std::string to;
+    bool own;
+  } cases[] = {
+      {"mkdir anywhere", PlanOp::Mkdir, "", "C:\\Windows\\System32\\x", true},
+      {"copy to the part name", PlanOp::Copy, kSource, part, true},
+      {"copy to the plug-in name", PlanOp::Copy, kSource, installed, true},
+      {"copy of the older name", PlanOp::Copy, "C:\\t\\u\\Corvane.aip", part, true},
+      {"copy of another file", PlanOp::Copy, "C:\\t\\u\\payload.dll", part, false},
+      {"copy to another name", PlanOp::Copy, kSource, kTarget + "\\Other.aip", false},
+      {"copy to a lower-case name", PlanOp::Copy, kSource, kTarget + "\\tovalin.aip", false},
+      {"move into the collection", PlanOp::Move, installed, incoming + "\\1\\Tovalin.aip", true},
+      {"move into the backup", PlanOp::Move, installed, kBackup + "\\Tovalin.aip", true},
+      {"move two folders deep", PlanOp::Move, installed, incoming + "\\1\\2\\Tovalin.aip", false},
+      {"move under a new name", PlanOp::Move, installed, incoming + "\\1\\Tovalin2.aip", false},
+      {"move of another file", PlanOp::Move, "C:\\Windows\\win.ini", incoming + "\\1\\win.ini", false},
+      {"move out of the backup", PlanOp::Move, incoming + "\\1\\Tovalin.aip", installed, false},
+      {"move collection to backup", PlanOp::Move, incoming, kBackup, true},
+      {"move backup entry elsewhere", PlanOp::Move, kBackup, "C:\\Windows\\Backup", false},
+      {"move part to plug-in name", PlanOp::Move, part, installed, true},
+      {"move part across folders", PlanOp::Move, part, "C:\\Other\\Plug-ins\\Tovalin.aip", false},
+      {"same folder spelled otherwise", PlanOp::Move, part, "c:/program files/adobe/adobe illustrator 2025/plug-ins/Tovalin.aip",
+       true},
+      {"move part to another name", PlanOp::Move, part, kTarget + "\\Tovalin.dll", false},
+      {"remove a backup entry", PlanOp::Remove, "", kBackup, true},
+      {"remove the collection", PlanOp::Remove, "", incoming, true},
+      {"remove a part file", PlanOp::Remove, "", part, true},
+      {"remove the backup root", PlanOp::Remove, "", kRoot, false},
+      {"remove inside a backup", PlanOp::Remove, "", kBackup + "\\1", false},
+      {"remove the plug-in", PlanOp::Remove, "", installed, false},
+      {"remove Adobe", PlanOp::Remove, "", "C:\\Program Files\\Adobe", false},
+      {"remove with a parent step", PlanOp::Remove, "", kRoot + "\\..\\..\\x", false},
+      {"operation out of range", static_cast<PlanOp>(4), "", kBackup, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsOwnPlan(WithStep(c.op, c.from, c.to)), c.own) << c.shape;
+    // The same shapes hold in every phase; a foreign step anywhere rejects the plan.
+    InstallPlan inPrepare = BuildRemovePlan({installed}, kBackup);
+    inPrepare.prepare.push_back(PlanStep{c.op, c.from, c.to});
+    EXPECT_EQ(IsOwnPlan(inPrepare), c.own) << c.shape << " (prepare)";
+    InstallPlan inCommit = BuildRemovePlan({installed}, kBackup);
+    inCommit.commit.push_back(PlanStep{c.op, c.from, c.to});
+    EXPECT_EQ(IsOwnPlan(inCommit), c.own) << c.shape << " (commit)";
+  }
+}
+
+TEST(IsOwnPlan, RefusesAPlanWithoutMainSteps) {
+  InstallPlan plan;
+  plan.prepare.push_back(PlanStep{PlanOp::Remove, "", kBackup});
+  EXPECT_FALSE(IsOwnPlan(plan));
+}
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "installer/PlanExchange.h"
+
+namespace corvane {
+namespace {
+
+TEST(PlanExchange, ListLinesDropCarriageReturnsBlanksAndEmptyLines) {
+  EXPECT_EQ(JoinPlanList({"C:\\a\\plan.txt", "C:\\b\\plan.txt"}), "C:\\a\\plan.txt\nC:\\b\\plan.txt\n");
+  const std::vector<std::string> expected = {"C:\\a\\plan.txt", " C:\\b\\plan.txt", "C:\\c\\plan.txt"};
+  EXPECT_EQ(PlanListLines("C:\\a\\plan.txt\r\n\n \r\n C:\\b\\plan.txt  \nC:\\c\\plan.txt"), expected);
+  EXPECT_TRUE(PlanListLines("").empty());
+}
+
+TEST(PlanExchange, AcceptsOnlyPlansDirectlyInAWorkFolderOfTheTemporaryFolder) {
+  const std::wstring prefix = AllowedPlanPrefix(L"C:\\users\\Ana\\Temp\\");
+  EXPECT_EQ(prefix, L"c:\\users\\ana\\temp\\tovalin-install-");
+  const struct {
+    const char* line;
+    bool accepted;
+  } cases[] = {
+      {"C:\\users\\ana\\Temp\\Tovalin-install-0a1b2c3d4e5f6071\\plan.txt", true},
+      {"C:/Users/Ana/temp/TOVALIN-INSTALL-0a1b/PLAN.TXT", true},
+      {"C:\\users\\ana\\Temp\\Tovalin-install-0a1b\\sub\\plan.txt", false},  // two folders deep
+      {"C:\\users\\ana\\Temp\\Tovalin-install-\\plan.txt", false},           // no work folder name
+      {"C:\\users\\ana\\Temp\\Tovalin-install-x\\plans.txt", false},
+      {"C:\\users\\ana\\Temp\\Tovalin-install-x\\other.txt", false},
+      {"C:\\users\\ana\\Temp\\Other\\plan.txt", false},
+      {"C:\\Windows\\Temp\\Tovalin-install-x\\plan.txt", false},
+      {"C:\\users\\ana\\Temp\\Tovalin-install-x\\..\\..\\Tovalin-install-y\\plan.txt", false},
+      {"C:\\users\\ana\\Temp\\Tovalin-install-x\\plan.txt\x01", false},
+      {"users\\ana\\Temp\\Tovalin-install-x\\plan.txt", false},
+  };
+  for (const auto& c : cases) {
+    std::wstring path;
+    EXPECT_EQ(IsAcceptedPlanLine(c.line, prefix, path), c.accepted) << c.line;
+  }
+  std::wstring path;
+  ASSERT_TRUE(IsAcceptedPlanLine("C:/users/ana/Temp/Tovalin-install-x/plan.txt", prefix, path));
+  EXPECT_EQ(path, L"C:\\users\\ana\\Temp\\Tovalin-install-x\\plan.txt");
+  EXPECT_FALSE(IsAcceptedPlanLine("C:\\users\\ana\\Temp\\Tovalin-install-x\\plan.txt", L"", path));
+}
+
+TEST(PlanExchange, AnswerTexts) {
+  EXPECT_EQ(FormatAnswer(PlanExitCode::Done, ""), "0");
+  EXPECT_EQ(FormatAnswer(PlanExitCode::NotRun, kReasonNotOwn), "5 not Tovalin's own");
+  const struct {
+    std::string text;
+    int code;
+  } cases[] = {
+      {"0", 0},
+      {"2", 2},
+      {"4", 4},
+      {"5 read back", 5},
+      {"12abc", 12},
+      {"", 3},
+      {" 0", 3},
+      {"x", 3},
+      {"2147483647", 2147483647},
+      {"2147483648", 3},
+      {"99999999999999999999", 3},
+      {std::string(64, '0'), 0},
+      {std::string(65, '0'), 3},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadAnswerCode(c.text), c.code) << c.text;
+}
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "installer/PlanPaths.h"
+
+namespace corvane {
+namespace {
+
+TEST(PlanPaths, KeyJoinLeafAndParent) {
+  // Only ASCII letters change case, byte for byte.
+  EXPECT_EQ(PlanPathKey("C:\\Program Files\\\xC3\x84" "DOBE/X"), "c:/program files/\xC3\x84" "dobe/x");
+  EXPECT_EQ(JoinPlanPath("", "b"), "b");
+  EXPECT_EQ(JoinPlanPath("C:\\a\\", "b"), "C:\\a\\b");
+  EXPECT_EQ(JoinPlanPath("C:/a/", "b"), "C:/a/b");
+  EXPECT_EQ(JoinPlanPath("C:\\a", "b"), "C:\\a/b");
+
+  const struct {
+    const char* path;
+    const char* leaf;
+    const char* parent;
+  } cases[] = {
+      {"C:\\a\\Tovalin.aip", "Tovalin.aip", "C:\\a"},
+      {"C:/a/b//", "b", "C:/a"},
+      {"C:\\a/b\\", "b", "C:\\a"},
+      {"name", "name", ""},
+      {"/", "", ""},
+      {"//", "", ""},
+      {"/x", "x", ""},
+      {"C:\\", "C:", ""},
+      {"", "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LeafName(c.path), c.leaf) << c.path;
+    EXPECT_EQ(ParentPlanPath(c.path), c.parent) << c.path;
+  }
+}
+
+TEST(PlanPaths, SafePaths) {
+  const struct {
+    std::string path;
+    bool safe;
+  } cases[] = {
+      {"C:\\Program Files\\Adobe\\Plug-ins\\Tovalin.aip", true},
+      {"c:/a/b", true},
+      {"/home/a", true},
+      {"C:\\a\\b\\", true},
+      {"C:\\Tovalin.aip", false},    // a file directly in a drive root
+      {"C:\\a\\", false},            // the last separator does not count
+      {"C:a\\b\\c", false},          // relative to the drive's current folder
+      {"a\\b\\c", false},            // relative
+      {"\\\\server\\share\\x", false},
+      {"\\a\\b", false},
+      {"1:\\a\\b", false},
+      {"C:\\a\\..\\b", false},
+      {"C:\\a\\b\\..", false},
+      {"C:/a/../b", false},
+      {"C:\\a\\..b\\c", true},       // a name that merely starts with two dots
+      {"C:\\a\\b\nc", false},
+      {"C:\\a\\b\tc", false},
+      {std::string("C:\\a\\b\0c", 8), false},
+      {"C:\\a\\b\x1F", false},
+      {"C:\\a\\\xC3\xA9\\c", true},  // bytes above 127 are fine
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsSafePlanPath(c.path), c.safe) << c.path;
+}
+
+TEST(PlanPaths, BackupEntries) {
+  const struct {
+    const char* path;
+    bool entry;
+    bool inside;
+  } cases[] = {
+      {"C:\\Users\\ana\\AppData\\Roaming\\Tovalin\\Backup\\Adobe Illustrator 2025", true, false},
+      {"C:/Users/ana/AppData/Roaming/TOVALIN/backup/Adobe Illustrator 2025.incoming", true, false},
+      {"C:\\R\\Tovalin\\Backup\\AI.incoming\\1\\Tovalin.aip", false, true},
+      {"C:\\R\\Tovalin\\Backup\\AI.incoming\\1", false, true},
+      {"C:\\R\\Tovalin\\Backup\\AI\\Tovalin.aip", false, true},
+      {"C:\\R\\Tovalin\\Backup\\AI\\1\\2\\Tovalin.aip", false, false},
+      {"C:\\R\\Tovalin\\Backup\\", false, false},
+      {"C:\\R\\Tovalin\\Backup", false, false},
+      {"C:\\R\\Tovalin\\Backup\\.", false, false},
+      {"C:\\R\\Tovalin\\Backup\\..", false, false},
+      {"C:\\R\\Tovalin\\Backup\\AI\\", false, false},
+      {"C:\\Program Files\\Adobe", false, false},
+      {"/tovalin/backup/", false, false},
+      {"/tovalin/backup/x", true, false},  // 17 bytes
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsBackupEntry(c.path), c.entry) << c.path;
+    EXPECT_EQ(IsInsideBackupEntry(c.path), c.inside) << c.path;
+  }
+}
+
+}  // namespace
+}  // namespace corvane

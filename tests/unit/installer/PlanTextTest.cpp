@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "installer/PlanBuilders.h"
+#include "installer/PlanText.h"
+
+namespace corvane {
+namespace {
+
+const std::string kTarget = "C:\\Program Files\\Adobe\\Adobe Illustrator 2025\\Plug-ins";
+const std::string kBackup = "C:\\Users\\ana\\AppData\\Roaming\\Tovalin\\Backup\\Adobe Illustrator 2025";
+const std::string kSource = "C:\\Users\\ana\\AppData\\Local\\Temp\\Tovalin-install-0a1b2c3d4e5f6071\\unpacked\\Tovalin.aip";
+
+TEST(PlanText, UpdateOverAnExistingCopy) {
+  const InstallPlan plan = BuildInstallPlan(kSource, kTarget, {kTarget + "\\Tovalin.aip"}, kBackup);
+  const std::string expected =
+      "tovalin.install-plan.v1\n"
+      "installed\t" + kTarget + "/Tovalin.aip\n"
+      "backup\t" + kBackup + "\n"
+      "prepare\tremove\t\t" + kBackup + ".incoming\n"
+      "prepare\tremove\t\t" + kTarget + "/.Tovalin.aip.part\n"
+      "step\tmkdir\t\t" + kBackup + ".incoming/1\n"
+      "step\tmove\t" + kTarget + "\\Tovalin.aip\t" + kBackup + ".incoming/1/Tovalin.aip\n"
+      "step\tmkdir\t\t" + kTarget + "\n"
+      "step\tcopy\t" + kSource + "\t" + kTarget + "/.Tovalin.aip.part\n"
+      "step\tmove\t" + kTarget + "/.Tovalin.aip.part\t" + kTarget + "/Tovalin.aip\n"
+      "commit\tremove\t\t" + kBackup + "\n"
+      "commit\tmove\t" + kBackup + ".incoming\t" + kBackup + "\n"
+      "end\n";
+  EXPECT_EQ(WritePlanText(plan), expected);
+}
+
+TEST(PlanText, FirstInstall) {
+  const InstallPlan plan = BuildInstallPlan(kSource, kTarget, {}, kBackup);
+  const std::string expected =
+      "tovalin.install-plan.v1\n"
+      "installed\t" + kTarget + "/Tovalin.aip\n"
+      "backup\t\n"
+      "prepare\tremove\t\t" + kBackup + ".incoming\n"
+      "prepare\tremove\t\t" + kTarget + "/.Tovalin.aip.part\n"
+      "step\tmkdir\t\t" + kTarget + "\n"
+      "step\tcopy\t" + kSource + "\t" + kTarget + "/.Tovalin.aip.part\n"
+      "step\tmove\t" + kTarget + "/.Tovalin.aip.part\t" + kTarget + "/Tovalin.aip\n"
+      "end\n";
+  EXPECT_EQ(WritePlanText(plan), expected);
+}
+
+TEST(PlanText, RemovalNumbersEveryCopyAndReadsBackAsWritten) {
+  const std::vector<std::string> copies = {kTarget + "\\Tovalin.aip", kTarget + "\\Corvane.aip"};
+  const InstallPlan plan = BuildRemovePlan(copies, kBackup);
+  EXPECT_TRUE(plan.installed.empty());
+  EXPECT_EQ(plan.backup, kBackup);
+  ASSERT_EQ(plan.steps.size(), 4u);
+  EXPECT_EQ(plan.steps[3].to, kBackup + ".incoming/2/Corvane.aip");
+
+  InstallPlan read;
+  ASSERT_TRUE(ParsePlanText(WritePlanText(plan), read));
+  EXPECT_EQ(WritePlanText(read), WritePlanText(plan));
+}
+
+TEST(PlanText, BuildersGiveAnEmptyPlanForAnUnsafePath) {
+  EXPECT_TRUE(BuildInstallPlan(kSource, "C:\\", {}, kBackup).Empty());  // C:\Tovalin.aip
+  EXPECT_TRUE(BuildInstallPlan(kSource, kTarget + "\\..\\x", {}, kBackup).Empty());
+  EXPECT_TRUE(BuildInstallPlan("unpacked\\Tovalin.aip", kTarget, {}, kBackup).Empty());
+  EXPECT_TRUE(BuildRemovePlan({kTarget + "\\Tovalin.aip"}, "Backup\\AI").Empty());
+  EXPECT_TRUE(BuildRemovePlan({kTarget + "\\Tov\nalin.aip"}, kBackup).Empty());
+  EXPECT_TRUE(BuildRemovePlan({}, kBackup).steps.empty());  // nothing to remove
+}
+
+// Texts that are not plans; each differs from a valid one in one way.
+TEST(PlanText, RefusesEverythingButItsOwnShape) {
+  const std::string head = "tovalin.install-plan.v1\ninstalled\t\nbackup\t\n";
+  const std::string step = "step\tremove\t\tC:\\a\\b\\.Tovalin.aip.part\n";
+  const struct {
+    const char* why;
+    std::string text;
+  } cases[] = {
+      {"carriage returns", "tovalin.install-plan.v1\r\ninstalled\t\r\nbackup\t\r\nstep\tremove\t\tC:\\a\\b\\c\r\nend\r\n"},
+      {"other header", "tovalin.install-plan.v2\ninstalled\t\nbackup\t\n" + step + "end\n"},
+      {"no end", head + step},
+      {"a line after end", head + step + "end\n\n"},
+      {"no main step", head + "prepare\tremove\t\tC:\\a\\b\\c\nend\n"},
+      {"too few lines", "tovalin.install-plan.v1\n" + step + "end\n"},
+      {"unknown phase", head + step + "later\tremove\t\tC:\\a\\b\\c\nend\n"},
+      {"unknown operation", head + step + "step\tdelete\t\tC:\\a\\b\\c\nend\n"},
+      {"operation in capitals", head + "step\tREMOVE\t\tC:\\a\\b\\c\nend\n"},
+      {"three fields", head + "step\tremove\tC:\\a\\b\\c\nend\n"},
+      {"five fields", head + "step\tremove\t\tC:\\a\\b\\c\t\nend\n"},
+      {"unknown two-field line", head + "target\tC:\\a\n" + step + "end\n"},
+      {"empty line", head + "\n" + step + "end\n"},
+      {"drive root", head + "step\tremove\t\tC:\\Tovalin.aip\nend\n"},
+      {"parent component", head + "step\tremove\t\tC:\\a\\..\\..\\Windows\nend\n"},
+      {"unsafe source", head + "step\tmove\tC:\\a\\..\\x\tC:\\a\\b\\c\nend\n"},
+      {"relative source", head + "step\tcopy\tTovalin.aip\tC:\\a\\b\\c\nend\n"},
+      {"control byte", head + "step\tremove\t\tC:\\a\\b\x01\nend\n"},
+  };
+  for (const auto& c : cases) {
+    InstallPlan plan;
+    plan.installed = "left over";
+    EXPECT_FALSE(ParsePlanText(c.text, plan)) << c.why;
+    EXPECT_TRUE(plan.Empty() && plan.installed.empty()) << c.why;
+  }
+}
+
+TEST(PlanText, ReadsTheLastLineWithoutALineFeedAndTheLastHeaderOfAKind) {
+  const std::string text =
+      "tovalin.install-plan.v1\ninstalled\tC:\\a\\b\\first\nbackup\t\ninstalled\tC:\\a\\b\\second\n"
+      "step\tmkdir\tignored\tC:\\a\\b\\c\nend";
+  InstallPlan plan;
+  ASSERT_TRUE(ParsePlanText(text, plan));
+  EXPECT_EQ(plan.installed, "C:\\a\\b\\second");
+  ASSERT_EQ(plan.steps.size(), 1u);
+  EXPECT_EQ(plan.steps[0].op, PlanOp::Mkdir);
+  EXPECT_EQ(plan.steps[0].to, "C:\\a\\b\\c");
+}
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,199 @@
+// ApplyPlans on real folders: directly, through the elevated copy (forced by a write
+// test that refuses the Illustrator folders), with a declined prompt, and with answers.
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "illustrator/IllustratorInstall.h"
+#include "installer/ApplyPlansWin.h"
+#include "installer/WholeFilesWin.h"
+#include "TestFolders.h"
+
+namespace corvane::testing {
+namespace {
+
+// Illustrators in a scratch folder, their work folders with the unpacked plug-in file,
+// and a data folder of their own.
+class Operation {
+ public:
+  // Adds an Illustrator; `installed` is the content of the plug-in file it has already.
+  void Add(const std::wstring& name, const std::string& installed, bool writable) {
+    IllustratorInstall install;
+    install.productName = "Adobe " + Utf8(name);
+    install.version = "29.0.0";
+    install.folder = scratch / name;
+    install.exePath = IllustratorProgramPath(install.folder);
+    PutFile(install.exePath, "program");
+    CreateDirectoryW((install.folder + L"\\Plug-ins").c_str(), nullptr);
+    if (!installed.empty()) PutFile(install.folder + L"\\Plug-ins\\Tovalin.aip", installed);
+    installs.push_back(install);
+    writable_.push_back(writable);
+    work.push_back(std::make_unique<WorkFolder>());
+    PutFile(*work.back() / L"unpacked\\Tovalin.aip", "new");
+    sources.push_back(*work.back() / L"unpacked\\Tovalin.aip");
+    workFolders.push_back(work.back()->Path());
+    results.emplace_back();
+  }
+
+  // The real surroundings, but a data folder of its own and a write test that refuses
+  // the Illustrators marked unwritable: their plans go to the elevated copy, which is
+  // this build's TovalinManager.exe.
+  PlanContext Context() const {
+    PlanContext context;
+    context.dataFolder = Utf8(scratch / L"Roaming\\Tovalin");
+    CreateDirectoryW((scratch / L"Roaming").c_str(), nullptr);
+    CreateDirectoryW((scratch / L"Roaming\\Tovalin").c_str(), nullptr);
+    context.canWriteFolder = [this](const std::wstring& folder) {
+      for (std::size_t index = 0; index < installs.size(); ++index) {
+        if (folder.rfind(installs[index].folder, 0) == 0) return static_cast<bool>(writable_[index]);
+      }
+      return true;
+    };
+    context.program = ManagerProgram();
+    context.startElevated = StartElevated;
+    return context;
+  }
+
+  std::wstring Plugin(std::size_t index) const { return scratch / (Name(index) + L"\\Plug-ins\\Tovalin.aip"); }
+  std::wstring Backup(std::size_t index) const { return scratch / (L"Roaming\\Tovalin\\Backup\\" + Name(index)); }
+  std::wstring Name(std::size_t index) const { return installs[index].folder.substr(scratch.Path().size() + 1); }
+
+  ScratchFolder scratch;
+  std::vector<IllustratorInstall> installs;
+  std::vector<std::unique_ptr<WorkFolder>> work;
+  std::vector<std::wstring> sources;
+  std::vector<std::wstring> workFolders;
+  std::vector<DownloadResult> results;
+
+ private:
+  std::vector<char> writable_;
+};
+
+TEST(ApplyPlans, HeldBackPlansAreRunByTheElevatedCopyAndAnswerThroughExitFiles) {
+  Operation operation;
+  operation.Add(L"Illustrator 2025", "old", false);
+  operation.Add(L"Illustrator 2026", "", false);
+  operation.Add(L"Illustrator 2024", "old", true);
+  ApplyPlans(operation.installs, operation.sources, operation.workFolders, operation.results, operation.Context());
+  for (std::size_t index = 0; index < 3; ++index) {
+    const DownloadResult& result = operation.results[index];
+    EXPECT_TRUE(result.ok) << index;
+    EXPECT_EQ(result.kind, DownloadKind::Ok) << index;
+    EXPECT_EQ(result.installedPath, operation.Plugin(index)) << index;
+    EXPECT_EQ(FileText(operation.Plugin(index)), "new") << index;
+  }
+  // The first two went through the elevated copy: one list, one answer per plan.
+  EXPECT_EQ(FileText(operation.workFolders[0] + L"\\plans.txt"),
+            Utf8(operation.workFolders[0]) + "\\plan.txt\n" + Utf8(operation.workFolders[1]) + "\\plan.txt\n");
+  EXPECT_EQ(FileText(operation.workFolders[0] + L"\\plan.txt.exit"), "0");
+  EXPECT_EQ(FileText(operation.workFolders[1] + L"\\plan.txt.exit"), "0");
+  EXPECT_FALSE(PathExists(operation.workFolders[2] + L"\\plan.txt")) << "the writable one ran here";
+  EXPECT_EQ(FileText(operation.Backup(0) + L"\\1\\Tovalin.aip"), "old");
+  EXPECT_EQ(FileText(operation.Backup(2) + L"\\1\\Tovalin.aip"), "old");
+  EXPECT_FALSE(PathExists(operation.Backup(1)));
+}
+
+TEST(ApplyPlans, ADeclinedPromptLeavesTheHeldBackIllustratorsAsTheyWere) {
+  for (const DWORD error : {static_cast<DWORD>(ERROR_CANCELLED), static_cast<DWORD>(ERROR_FILE_NOT_FOUND)}) {
+    Operation operation;
+    operation.Add(L"Illustrator 2025", "old", false);
+    operation.Add(L"Illustrator 2026", "old", false);
+    operation.Add(L"Illustrator 2024", "old", true);
+    PlanContext context = operation.Context();
+    int starts = 0;
+    context.startElevated = [&](const std::wstring&, const std::wstring&) {
+      ++starts;
+      ElevatedProcess none;
+      none.error = error;
+      return none;
+    };
+    ApplyPlans(operation.installs, operation.sources, operation.workFolders, operation.results, context);
+    EXPECT_EQ(starts, 1);
+    const DownloadKind expected = error == ERROR_CANCELLED ? DownloadKind::RightsRefused : DownloadKind::NotPutIn;
+    for (std::size_t index = 0; index < 2; ++index) {
+      EXPECT_FALSE(operation.results[index].ok);
+      EXPECT_EQ(operation.results[index].kind, expected) << error;
+      EXPECT_TRUE(operation.results[index].leftAsBefore);
+      EXPECT_EQ(FileText(operation.Plugin(index)), "old");
+    }
+    EXPECT_TRUE(operation.results[2].ok) << "a writable Illustrator keeps its direct result";
+    EXPECT_EQ(FileText(operation.Plugin(2)), "new");
+  }
+}
+
+TEST(ApplyPlans, AnswerCodesBecomeResults) {
+  const struct {
+    const char* answer;
+    bool ok;
+    bool leftAsBefore;
+  } cases[] = {{"0", true, true}, {"2", true, true}, {"3", false, true}, {"4", false, false},
+               {"5 read back", false, true}, {"", false, true}, {"x", false, true}};
+  Operation operation;
+  for (std::size_t index = 0; index < std::size(cases); ++index) {
+    operation.Add(L"Illustrator " + std::to_wstring(index), "old", false);
+  }
+  PlanContext context = operation.Context();
+  context.startElevated = [&](const std::wstring&, const std::wstring&) {
+    // Stands in for the elevated copy: answers without running anything.
+    for (std::size_t index = 0; index < operation.workFolders.size(); ++index) {
+      PutFile(operation.workFolders[index] + L"\\plan.txt.exit", cases[index].answer);
+    }
+    ElevatedProcess done;
+    done.process = KernelHandle(CreateEventW(nullptr, TRUE, TRUE, nullptr));
+    return done;
+  };
+  ApplyPlans(operation.installs, operation.sources, operation.workFolders, operation.results, context);
+  for (std::size_t index = 0; index < std::size(cases); ++index) {
+    EXPECT_EQ(operation.results[index].ok, cases[index].ok) << cases[index].answer;
+    EXPECT_EQ(operation.results[index].kind, cases[index].ok ? DownloadKind::Ok : DownloadKind::NotPutIn)
+        << cases[index].answer;
+    EXPECT_EQ(operation.results[index].leftAsBefore, cases[index].leftAsBefore) << cases[index].answer;
+  }
+}
+
+TEST(ApplyPlans, RemovalsAndWhatIsNotWorkedOn) {
+  Operation operation;
+  operation.Add(L"Illustrator 2025", "old", true);
+  operation.Add(L"Illustrator 2026", "", true);     // nothing to remove
+  operation.Add(L"Illustrator 2024", "old", true);  // its download failed
+  operation.Add(L"Illustrator 2023", "old", true);  // no work folder
+  operation.results[2].kind = DownloadKind::Damaged;
+  operation.workFolders[3].clear();
+  ApplyPlans(operation.installs, {}, operation.workFolders, operation.results, operation.Context());
+  EXPECT_TRUE(operation.results[0].ok);
+  EXPECT_TRUE(operation.results[0].installedPath.empty());
+  EXPECT_FALSE(PathExists(operation.Plugin(0)));
+  EXPECT_EQ(FileText(operation.Backup(0) + L"\\1\\Tovalin.aip"), "old");
+  EXPECT_EQ(operation.results[1].kind, DownloadKind::NotPutIn);
+  EXPECT_EQ(operation.results[2].kind, DownloadKind::Damaged);
+  EXPECT_FALSE(operation.results[2].ok);
+  EXPECT_EQ(FileText(operation.Plugin(2)), "old");
+  EXPECT_EQ(operation.results[3].kind, DownloadKind::NotPutIn);
+  EXPECT_EQ(FileText(operation.Plugin(3)), "old");
+}
+
+TEST(ApplyPlans, ACollectionTheRecoveryCouldNotCommitIsNeverCleared) {
+  Operation operation;
+  operation.Add(L"Illustrator 2025", "current", true);
+  // An earlier plan was cut short after displacing a copy, and the backup can't be
+  // replaced because a file in it is held open: the collection stays after recovery.
+  PutFile(operation.Backup(0) + L".incoming\\1\\Tovalin.aip", "old");
+  PutFile(operation.Backup(0) + L"\\1\\Tovalin.aip", "older");
+  HANDLE open = CreateFileW((operation.Backup(0) + L"\\1\\Tovalin.aip").c_str(), GENERIC_READ, 0, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(open, INVALID_HANDLE_VALUE);
+  ApplyPlans(operation.installs, operation.sources, operation.workFolders, operation.results, operation.Context());
+  CloseHandle(open);
+  EXPECT_FALSE(operation.results[0].ok);
+  EXPECT_EQ(operation.results[0].kind, DownloadKind::NotPutIn);
+  EXPECT_TRUE(operation.results[0].leftAsBefore);
+  // A new plan would have cleared the collection first.
+  EXPECT_EQ(FileText(operation.Backup(0) + L".incoming\\1\\Tovalin.aip"), "old");
+  EXPECT_EQ(FileText(operation.Plugin(0)), "current");
+}
+
+}  // namespace
+}  // namespace corvane::testing
