@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in a release configuration (no sanitizers) and runs them.
-# Each prints its figures; none of them is a pass/fail test.
+# Builds the benchmarks in a release configuration (no sanitizers) and runs them: the
+# native ones, then the Windows ones under Wine (tools/bench/). Each prints its figures;
+# none of them is a pass/fail test.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 "$root/scripts/bootstrap.sh"
@@ -11,4 +12,9 @@ for program in "$build"/bench/bench/bench_*; do
   [ -x "$program" ] || continue
   echo "== $(basename "$program")"
   "$program"
+done
+
+for script in first-paint install-plan illustrator-refresh; do
+  echo "== $script (under Wine)"
+  "$root/tools/bench/$script.sh"
 done

@@ -25,8 +25,12 @@ echo "== building the Windows program and tests"
 if build_windows; then
   export WINEPREFIX="$build/windows/wine-prefix" WINEDEBUG=-all
   start_virtual_display
+  wineserver -k 2>/dev/null || true  # no program left over from an earlier run in this prefix
   "$root/tools/wine/prepare-prefix.sh"
   wineserver -p 2>/dev/null  # one wineserver for the whole run
+  # Start the prefix's own services now, detached from CTest: a service started by the
+  # first test would hold that test's output pipe open and CTest would wait for ever.
+  "$root/tools/wine/run-in-prefix.sh" cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
   ctest --test-dir "$build/windows" --output-on-failure 2>&1 | tee "$build/windows-tests.log"
   summary "Windows tests under Wine" "${PIPESTATUS[0]}" "$build/windows-tests.log"
   wineserver -k 2>/dev/null || true

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -103,6 +107,103 @@ TEST(ManagerProcess, HiddenCheckUpdateStartShowsNoWindow) {
   ASSERT_TRUE(hidden.Started());
   // The start has nothing to check yet and closes itself; it never shows its window.
   EXPECT_EQ(hidden.WaitForExit(30000), 0);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr wchar_t kPersonalizeKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
+
+void SetAppsUseLightTheme(DWORD value) {
+  RegSetKeyValueW(HKEY_CURRENT_USER, kPersonalizeKey, L"AppsUseLightTheme", REG_DWORD, &value, sizeof(value));
+}
+
+// The window's pixels as they are on the screen, top-down 32-bit BGRA.
+struct Capture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+  std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)] & 0xFFFFFF; }
+};
+
+Capture CaptureWindow(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  Capture capture;
+  capture.width = rect.right - rect.left;
+  capture.height = rect.bottom - rect.top;
+  capture.pixels.resize(static_cast<std::size_t>(capture.width * capture.height));
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), capture.width, -capture.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, capture.width, capture.height, screen, rect.left, rect.top, SRCCOPY);
+  GdiFlush();
+  std::memcpy(capture.pixels.data(), bits, capture.pixels.size() * 4);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return capture;
+}
+
+// Keeps the capture as a BMP file among the test run's artefacts.
+void SaveBitmap(const Capture& capture, const std::wstring& name) {
+  CreateDirectoryW(CORVANE_ARTIFACT_DIR, nullptr);
+  const std::wstring path = std::wstring(CORVANE_ARTIFACT_DIR) + L"\\" + name;
+  std::FILE* file = _wfopen(path.c_str(), L"wb");
+  if (file == nullptr) return;
+  const DWORD imageBytes = static_cast<DWORD>(capture.pixels.size() * 4);
+  constexpr DWORD kHeaders = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+  BITMAPFILEHEADER header{0x4D42, kHeaders + imageBytes, 0, 0, kHeaders};
+  BITMAPINFOHEADER info{sizeof(BITMAPINFOHEADER), capture.width, -capture.height, 1, 32, BI_RGB, imageBytes, 0, 0, 0, 0};
+  std::fwrite(&header, sizeof(header), 1, file);
+  std::fwrite(&info, sizeof(info), 1, file);
+  std::fwrite(capture.pixels.data(), 4, capture.pixels.size(), file);
+  std::fclose(file);
+}
+
+// Waits until the window shows `ground` at a point of the page's background.
+bool WaitForGround(HWND window, std::uint32_t ground, Capture& capture) {
+  for (int tries = 0; tries < 100; ++tries) {
+    capture = CaptureWindow(window);
+    if (capture.width > 300 && capture.height > 70 && capture.At(300, 62) == ground) return true;
+    Sleep(50);
+  }
+  return false;
+}
+
+TEST(ManagerProcess, WindowShowsItsHeaderInTheLightAndTheDarkPalette) {
+  const struct {
+    DWORD appsUseLightTheme;
+    std::uint32_t ground;  // 0xRRGGBB
+    const wchar_t* artefact;
+  } themes[] = {{1, 0xF3F4F8, L"manager-light.bmp"}, {0, 0x1C1E26, L"manager-dark.bmp"}};
+  for (const auto& theme : themes) {
+    SetAppsUseLightTheme(theme.appsUseLightTheme);
+    ManagerProcess manager(L"");
+    ASSERT_TRUE(manager.Started());
+    HWND window = WaitForWindow(manager.Id(), 30000);
+    ASSERT_NE(window, nullptr);
+    Capture capture;
+    EXPECT_TRUE(WaitForGround(window, theme.ground, capture)) << std::hex << theme.ground;
+    SaveBitmap(capture, theme.artefact);
+    // The header strip is painted too: its background is the ground, and the close
+    // button's glyph puts pixels of another colour near its centre.
+    EXPECT_EQ(capture.At(200, 20), theme.ground);
+    bool glyphDrawn = false;
+    for (int y = 12; y < 28 && !glyphDrawn; ++y) {
+      for (int x = 348; x < 366; ++x) glyphDrawn = glyphDrawn || capture.At(x, y) != theme.ground;
+    }
+    EXPECT_TRUE(glyphDrawn);
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(manager.WaitForExit(30000), 0);
+  }
+  SetAppsUseLightTheme(1);
 }
 
 }  // namespace
