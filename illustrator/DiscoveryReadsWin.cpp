@@ -8,7 +8,7 @@
 #include <climits>
 #include <memory>
 
-#include "illustrator/OwnedHandleWin.h"
+#include "support/OwnedHandleWin.h"
 #include "illustrator/PathText.h"
 #include "illustrator/SharedFileReadWin.h"
 #include "illustrator/UninstallListWin.h"

@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
-#include "illustrator/OwnedHandleWin.h"
+#include "support/OwnedHandleWin.h"
 
 namespace corvane {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "illustrator/OwnedHandleWin.h"
+#include "support/OwnedHandleWin.h"
 
 namespace corvane {
 namespace {

@@ -1,6 +1,6 @@
 #include "installer/FileTreeWin.h"
 
-#include "illustrator/OwnedHandleWin.h"
+#include "support/OwnedHandleWin.h"
 #include "support/TextConversionWin.h"
 
 namespace corvane {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "illustrator/OwnedHandleWin.h"
+#include "support/OwnedHandleWin.h"
 
 namespace corvane {
 

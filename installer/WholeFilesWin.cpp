@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "illustrator/OwnedHandleWin.h"
+#include "support/OwnedHandleWin.h"
 
 namespace corvane {
 namespace {

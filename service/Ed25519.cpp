@@ -5,23 +5,10 @@
 #include <algorithm>
 
 #include "service/Gcrypt.h"
+#include "service/GcryptSexp.h"
 
 namespace corvane {
 namespace {
-
-// Owns one libgcrypt S-expression.
-class Sexp {
- public:
-  Sexp() = default;
-  Sexp(const Sexp&) = delete;
-  Sexp& operator=(const Sexp&) = delete;
-  ~Sexp() { gcry_sexp_release(sexp_); }
-  gcry_sexp_t* Out() { return &sexp_; }
-  gcry_sexp_t Get() const { return sexp_; }
-
- private:
-  gcry_sexp_t sexp_ = nullptr;
-};
 
 // The group order L = 2^252 + 27742317777372353535851937790883648493, little-endian.
 constexpr std::array<std::uint8_t, 32> kGroupOrder = {
@@ -54,9 +41,9 @@ bool VerifyEd25519(const Ed25519Signature& signature, const Ed25519PublicKey& pu
       !EnsureGcryptReady()) {
     return false;
   }
-  Sexp key;
-  Sexp data;
-  Sexp sig;
+  GcryptSexp key;
+  GcryptSexp data;
+  GcryptSexp sig;
   const int keyLength = static_cast<int>(publicKey.size());
   const int messageLength = static_cast<int>(message.size());
   if (message.size() > 0x7FFFFFFF) return false;

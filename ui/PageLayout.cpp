@@ -14,33 +14,28 @@ constexpr char16_t kLanguageGlyph = 0xE774;
 constexpr char16_t kMinimizeGlyph = 0xE921;
 constexpr char16_t kCloseGlyph = 0xE8BB;
 
+Widget& AddHeaderButton(Page& page, int kind, WidgetRect rect, char16_t glyph, float size, std::string_view tooltip,
+                        int action, const Palette& palette) {
+  Widget& button = AddWidget(page, kind, rect);
+  button.glyph = glyph;
+  button.fontFamily = FontFamily::Icon;
+  button.fontSize = size;
+  button.textColor = palette.Color(kInk);
+  button.tooltip = Translate(tooltip);
+  button.action = action;
+  return button;
+}
+
 // The header every page shares: the mark, the Language button (main page only) and
 // the two caption buttons.
 void AddHeader(Page& page, const ManagerView& view, const Palette& palette) {
   AddWidget(page, kMarkWidget, {12, 8, 144, 32});
   if (view.page == ManagerPage::Main) {
-    Widget& language = AddWidget(page, kRoundButtonWidget, {252, 4, 284, 36});
-    language.glyph = kLanguageGlyph;
-    language.fontFamily = FontFamily::Icon;
-    language.fontSize = 16;
-    language.textColor = palette.Color(kInk);
-    language.tooltip = Translate("Language");
-    language.action = kShowLanguageMenu;
+    AddHeaderButton(page, kRoundButtonWidget, {252, 4, 284, 36}, kLanguageGlyph, 16, "Language", kShowLanguageMenu,
+                    palette);
   }
-  Widget& minimize = AddWidget(page, kCaptionButtonWidget, {288, 0, 334, 40});
-  minimize.glyph = kMinimizeGlyph;
-  minimize.fontFamily = FontFamily::Icon;
-  minimize.fontSize = 10;
-  minimize.textColor = palette.Color(kInk);
-  minimize.tooltip = Translate("Minimize");
-  minimize.action = kMinimize;
-  Widget& close = AddWidget(page, kCaptionButtonWidget, {334, 0, 380, 40});
-  close.glyph = kCloseGlyph;
-  close.fontFamily = FontFamily::Icon;
-  close.fontSize = 10;
-  close.textColor = palette.Color(kInk);
-  close.tooltip = Translate("Close");
-  close.action = kCloseWindow;
+  AddHeaderButton(page, kCaptionButtonWidget, {288, 0, 334, 40}, kMinimizeGlyph, 10, "Minimize", kMinimize, palette);
+  AddHeaderButton(page, kCaptionButtonWidget, {334, 0, 380, 40}, kCloseGlyph, 10, "Close", kCloseWindow, palette);
 }
 
 }  // namespace

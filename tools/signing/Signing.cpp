@@ -5,29 +5,16 @@
 #include <algorithm>
 
 #include "service/Gcrypt.h"
+#include "service/GcryptSexp.h"
 
 namespace corvane::signing {
 namespace {
 
 constexpr std::string_view kSecretFileTag = "tovalin-ed25519-secret ";
 
-class Sexp {
- public:
-  Sexp() = default;
-  explicit Sexp(gcry_sexp_t sexp) : sexp_(sexp) {}
-  Sexp(const Sexp&) = delete;
-  Sexp& operator=(const Sexp&) = delete;
-  ~Sexp() { gcry_sexp_release(sexp_); }
-  gcry_sexp_t* Out() { return &sexp_; }
-  gcry_sexp_t Get() const { return sexp_; }
-
- private:
-  gcry_sexp_t sexp_ = nullptr;
-};
-
 // Copies the data of token `name` into `out`, right-aligned (values may lose leading zeros).
 bool CopyToken(gcry_sexp_t from, const char* name, std::span<std::uint8_t> out) {
-  Sexp token(gcry_sexp_find_token(from, name, 0));
+  GcryptSexp token(gcry_sexp_find_token(from, name, 0));
   if (token.Get() == nullptr) return false;
   std::size_t length = 0;
   const char* data = gcry_sexp_nth_data(token.Get(), 1, &length);
@@ -58,8 +45,8 @@ std::string Base64UrlEncode(std::span<const std::uint8_t> bytes) {
 
 std::optional<KeyPair> GenerateKeyPair() {
   if (!EnsureGcryptReady()) return std::nullopt;
-  Sexp parameters;
-  Sexp generated;
+  GcryptSexp parameters;
+  GcryptSexp generated;
   if (gcry_sexp_build(parameters.Out(), nullptr, "(genkey (ecc (curve Ed25519) (flags eddsa)))") != 0 ||
       gcry_pk_genkey(generated.Out(), parameters.Get()) != 0) {
     return std::nullopt;
@@ -73,9 +60,9 @@ std::optional<KeyPair> GenerateKeyPair() {
 
 std::optional<Ed25519Signature> SignBytes(const KeyPair& keys, std::span<const std::uint8_t> message) {
   if (!EnsureGcryptReady()) return std::nullopt;
-  Sexp key;
-  Sexp data;
-  Sexp signature;
+  GcryptSexp key;
+  GcryptSexp data;
+  GcryptSexp signature;
   static const std::uint8_t kNothing = 0;
   const void* messageBytes = message.empty() ? &kNothing : static_cast<const void*>(message.data());
   if (gcry_sexp_build(key.Out(), nullptr, "(private-key (ecc (curve Ed25519) (flags eddsa) (q %b) (d %b)))", 32,

@@ -13,7 +13,7 @@
 #include "i18n/LanguageChoiceWin.h"
 #include "i18n/PreferredLanguagesWin.h"
 #include "support/SettingsStoreWin.h"
-#include "tests/win/i18n/RedirectedCurrentUser.h"
+#include "tests/win/common/RedirectedCurrentUser.h"
 
 namespace corvane {
 namespace {

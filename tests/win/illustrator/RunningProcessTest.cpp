@@ -13,7 +13,7 @@
 #include "illustrator/ForegroundWin.h"
 #include "illustrator/ProcessSnapshotWin.h"
 #include "support/NormalizePath.h"
-#include "tests/win/i18n/RedirectedCurrentUser.h"
+#include "tests/win/common/RedirectedCurrentUser.h"
 #include "tests/win/illustrator/ScratchFolder.h"
 #include "tests/win/illustrator/StandInProcess.h"
 #include "support/SettingsStoreWin.h"

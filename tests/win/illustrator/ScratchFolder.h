@@ -1,6 +1,5 @@
-// A folder of its own under the user's temporary folder for one test, removed with
-// everything in it when the object goes. Helpers lay out an Illustrator computer in
-// it: folders, copies of the built stand-ins, preferences files.
+// Helpers that lay out an Illustrator computer in a test's scratch folder: folders,
+// copies of the built stand-ins, preferences files.
 #pragma once
 
 #include <windows.h>
@@ -9,35 +8,9 @@
 #include <string>
 #include <system_error>
 
+#include "tests/win/common/ScratchFolder.h"
+
 namespace corvane::testing {
-
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    static int made = 0;
-    wchar_t temp[MAX_PATH + 1] = {};
-    const DWORD length = GetTempPathW(MAX_PATH + 1, temp);
-    path_ = std::wstring(temp, length) + L"corvane-illustrator-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-            std::to_wstring(++made);
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-    std::filesystem::create_directories(path_, ignored);
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  // The folder, without a trailing separator.
-  const std::wstring& Path() const { return path_; }
-  // A path inside it.
-  std::wstring operator/(const std::wstring& relative) const { return path_ + L"\\" + relative; }
-
- private:
-  std::wstring path_;
-};
 
 // Makes the folder and its parents; true when it exists afterwards.
 inline bool MakeFolder(const std::wstring& path) {

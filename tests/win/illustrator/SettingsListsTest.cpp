@@ -7,7 +7,7 @@
 
 #include "illustrator/SettingsListsWin.h"
 #include "support/SettingsStoreWin.h"
-#include "tests/win/i18n/RedirectedCurrentUser.h"
+#include "tests/win/common/RedirectedCurrentUser.h"
 #include "tests/win/illustrator/ScratchFolder.h"
 
 namespace corvane {

@@ -19,7 +19,7 @@
 #include "support/NormalizePath.h"
 #include "support/SettingsStoreWin.h"
 #include "support/TextConversionWin.h"
-#include "tests/win/i18n/RedirectedCurrentUser.h"
+#include "tests/win/common/RedirectedCurrentUser.h"
 #include "tests/win/illustrator/ScratchFolder.h"
 #include "tests/win/illustrator/UninstallEntries.h"
 

@@ -2,32 +2,11 @@
 
 #include <shlobj.h>
 
-#include <atomic>
-
 #include "installer/FileTreeWin.h"
 #include "installer/InstallTempFolderWin.h"
 #include "support/TextConversionWin.h"
 
 namespace corvane::testing {
-namespace {
-
-std::wstring TemporaryFolder() {
-  wchar_t buffer[MAX_PATH + 1] = {};
-  const DWORD length = GetTempPathW(MAX_PATH + 1, buffer);
-  return std::wstring(buffer, length);
-}
-
-}  // namespace
-
-ScratchFolder::ScratchFolder() {
-  static std::atomic<int> counter{0};
-  path_ = TemporaryFolder() + L"installer-test-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-          std::to_wstring(++counter);
-  CreateDirectoryW(path_.c_str(), nullptr);
-}
-
-ScratchFolder::~ScratchFolder() { static_cast<void>(RemoveTree(path_)); }
-
 WorkFolder::WorkFolder() : path_(NewInstallTempFolder()) {}
 
 WorkFolder::~WorkFolder() {

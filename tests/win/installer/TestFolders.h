@@ -5,23 +5,9 @@
 
 #include <string>
 
+#include "tests/win/common/ScratchFolder.h"
+
 namespace corvane::testing {
-
-// A new folder in the user's temporary folder, removed with everything in it by the
-// destructor. Its name does not start with "Tovalin-install-".
-class ScratchFolder {
- public:
-  ScratchFolder();
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  const std::wstring& Path() const { return path_; }
-  std::wstring operator/(const std::wstring& relative) const { return path_ + L"\\" + relative; }
-
- private:
-  std::wstring path_;
-};
 
 // A work folder as the download step makes it ("Tovalin-install-..." in the temporary
 // folder), removed by the destructor.

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/win/i18n/RedirectedCurrentUser.h"
+#include "tests/win/common/RedirectedCurrentUser.h"
 #include "ui/ThemeWin.h"
 
 namespace corvane {
