@@ -1,35 +1,27 @@
+// The window's creation, its message dispatch, the UI-thread queue and its timers.
 #include "app/ManagerWindowWin.h"
 
 #include <commctrl.h>
 #include <dwmapi.h>
-#include <windowsx.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/InstanceMessage.h"
+#include "app/ManagerEnvironmentWin.h"
+#include "app/ManagerWindowPrivateWin.h"
 #include "app/OldStartsWin.h"
-#include "app/PageInteraction.h"
 #include "app/ResourceBytesWin.h"
 #include "illustrator/ForegroundWin.h"
-#include "app/ManagerEnvironmentWin.h"
 #include "support/SettingsStoreWin.h"
 #include "support/TextConversionWin.h"
-#include "ui/PageLayout.h"
 #include "ui/ThemeWin.h"
 #include "ui/WidgetAction.h"
 
 namespace corvane {
 namespace {
 
-enum FixedTimer : UINT_PTR { kSpinnerTimer = 1, kWatchTimer = 2, kHiddenCloseTimer = 3, kClosePollTimer = 4 };
-constexpr UINT kSpinnerInterval = 40;
-constexpr UINT kWatchInterval = 2000;
-constexpr UINT kHiddenCloseInterval = 120000;
-constexpr UINT kClosePollInterval = 1000;
-constexpr float kTooltipWidthDips = 320;
-constexpr float kWorkAreaReserveDips = 28;
-constexpr float kBottomMarginDips = 12;
+using namespace window_detail;
+
 constexpr DWORD kWindowStyle = WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 // The one main window of the process, for the foreground hook's callback.
@@ -41,8 +33,6 @@ void RunAndFree(LPARAM lParam, bool run) {
   std::unique_ptr<PostedCall> call(reinterpret_cast<PostedCall*>(lParam));
   if (run && call && *call) (*call)();
 }
-
-int Round(float value) { return static_cast<int>(std::lround(value)); }
 
 }  // namespace
 
@@ -228,124 +218,6 @@ void ManagerWindow::Reopen(std::int32_t opening, const std::string& illustrator)
   if (kind != ManagerOpening::CheckUpdate) Show();
 }
 
-Page ManagerWindow::ComputeLayout(float availableHeight, int scrollOffset) {
-  ManagerView view = state_->View();
-  view.dark = dark_;
-  return LayoutPage({view, dark_, scrollOffset, availableHeight}, drawing_);
-}
-
-void ManagerWindow::Layout() {
-  if (hwnd_ == nullptr || !state_) return;
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof(monitor);
-  GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor);
-  const float available =
-      static_cast<float>(monitor.rcWork.bottom - monitor.rcWork.top) / PixelsPerDip() - kWorkAreaReserveDips;
-  if (state_->Page() != ManagerPage::Main) scrollOffset_ = 0;
-  int focusAction = 0;
-  int focusParam = -1;
-  if (focusItem_ >= 0 && focusItem_ < static_cast<int>(layout_.widgets.size())) {
-    focusAction = layout_.widgets[static_cast<std::size_t>(focusItem_)].action;
-    focusParam = layout_.widgets[static_cast<std::size_t>(focusItem_)].param;
-  }
-  Page page = ComputeLayout(available, scrollOffset_);
-  scrollOffset_ = page.scrollOffset;
-  if (scrollOffset_ >= 1 && !page.moreBelow) {
-    Page shorter = ComputeLayout(available, scrollOffset_ - 1);
-    if (shorter.height <= available) {
-      page = std::move(shorter);
-      scrollOffset_ = page.scrollOffset;
-    }
-  }
-  layout_ = std::move(page);
-  hoverItem_ = pressedItem_ = -1;
-  focusItem_ = FindByIdentity(layout_, focusAction, focusParam);
-  FitWindowToPage();
-  RegisterTooltips();
-  const bool spinning = std::any_of(layout_.widgets.begin(), layout_.widgets.end(),
-                                    [](const Widget& widget) { return widget.kind == kSpinnerWidget; });
-  if (spinning) {
-    SetTimer(hwnd_, kSpinnerTimer, kSpinnerInterval, nullptr);
-  } else {
-    KillTimer(hwnd_, kSpinnerTimer);
-  }
-  Repaint();
-}
-
-void ManagerWindow::FitWindowToPage() {
-  const int width = Round(layout_.width * PixelsPerDip());
-  const int height = Round(layout_.height * PixelsPerDip());
-  SetWindowPos(hwnd_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof(monitor);
-  GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor);
-  RECT window{};
-  GetWindowRect(hwnd_, &window);
-  const LONG lowest = monitor.rcWork.bottom - Round(kBottomMarginDips * PixelsPerDip());
-  if (window.bottom > lowest) {
-    const LONG top = std::max(monitor.rcWork.top, window.top - (window.bottom - lowest));
-    SetWindowPos(hwnd_, nullptr, window.left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
-}
-
-void ManagerWindow::RegisterTooltips() {
-  if (tooltips_ == nullptr) return;
-  for (std::size_t id = 1; id <= tooltipTexts_.size(); ++id) {
-    TOOLINFOW tool{};
-    tool.cbSize = sizeof(tool);
-    tool.hwnd = hwnd_;
-    tool.uId = id;
-    SendMessageW(tooltips_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-  }
-  tooltipTexts_.assign(layout_.widgets.size(), std::wstring());
-  const float scale = PixelsPerDip();
-  for (std::size_t index = 0; index < layout_.widgets.size(); ++index) {
-    const Widget& widget = layout_.widgets[index];
-    if (widget.tooltip.empty()) continue;
-    tooltipTexts_[index] = Utf8ToWide(widget.tooltip);
-    TOOLINFOW tool{};
-    tool.cbSize = sizeof(tool);
-    tool.uFlags = TTF_SUBCLASS;
-    tool.hwnd = hwnd_;
-    tool.uId = index + 1;
-    tool.rect = {Round(widget.rect.left * scale), Round(widget.rect.top * scale), Round(widget.rect.right * scale),
-                 Round(widget.rect.bottom * scale)};
-    tool.lpszText = tooltipTexts_[index].data();
-    SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-  }
-}
-
-void ManagerWindow::Repaint() {
-  if (hwnd_ != nullptr) InvalidateRect(hwnd_, nullptr, FALSE);
-}
-
-void ManagerWindow::ToDips(LPARAM lParam, float& x, float& y) const {
-  x = static_cast<float>(GET_X_LPARAM(lParam)) / PixelsPerDip();
-  y = static_cast<float>(GET_Y_LPARAM(lParam)) / PixelsPerDip();
-}
-
-int ManagerWindow::HitTestPixels(LPARAM lParam) const {
-  float x = 0;
-  float y = 0;
-  ToDips(lParam, x, y);
-  return HitTest(layout_, x, y);
-}
-
-void ManagerWindow::Invoke(int item) {
-  if (item < 0 || item >= static_cast<int>(layout_.widgets.size())) return;
-  const Widget& widget = layout_.widgets[static_cast<std::size_t>(item)];
-  switch (widget.action) {
-    case kMinimize:
-      ShowWindow(hwnd_, SW_MINIMIZE);
-      return;
-    case kCloseWindow:
-      PostMessageW(hwnd_, WM_CLOSE, 0, 0);
-      return;
-    default:
-      if (state_) state_->InvokeAction(widget.action, widget.param);
-  }
-}
-
 LRESULT CALLBACK ManagerWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     auto* self = static_cast<ManagerWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
@@ -434,16 +306,6 @@ LRESULT ManagerWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
-LRESULT ManagerWindow::OnPaint() {
-  PAINTSTRUCT paint;
-  BeginPaint(hwnd_, &paint);
-  const Renderer::PaintResult result =
-      drawing_.Paint(hwnd_, dpi_, layout_, hoverItem_, pressedItem_, focusItem_, spinnerPhase_);
-  EndPaint(hwnd_, &paint);
-  if (result == Renderer::PaintResult::RecreateTarget) Repaint();
-  return 0;
-}
-
 LRESULT ManagerWindow::OnClose() {
   if (state_ && !state_->CanClose()) {
     MessageBeep(MB_ICONEXCLAMATION);
@@ -461,77 +323,6 @@ LRESULT ManagerWindow::OnCopyData(LPARAM lParam) {
   if (!request || !state_) return FALSE;
   Reopen(request->opening, request->illustrator);
   return TRUE;
-}
-
-LRESULT ManagerWindow::OnNcHitTest(LPARAM lParam) {
-  POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-  ScreenToClient(hwnd_, &point);
-  const float x = static_cast<float>(point.x) / PixelsPerDip();
-  const float y = static_cast<float>(point.y) / PixelsPerDip();
-  return IsCaptionPoint(layout_, x, y) ? HTCAPTION : HTCLIENT;
-}
-
-LRESULT ManagerWindow::OnKeyDown(WPARAM key, LPARAM lParam) {
-  if (key == VK_TAB) {
-    const bool backwards = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
-    const int next = NextFocus(layout_, focusItem_, backwards);
-    if (next != focusItem_) {
-      focusItem_ = next;
-      Repaint();
-    }
-    return 0;
-  }
-  if ((key == VK_RETURN || key == VK_SPACE) && focusItem_ >= 0) {
-    Invoke(focusItem_);
-    return 0;
-  }
-  return DefWindowProcW(hwnd_, WM_KEYDOWN, key, lParam);
-}
-
-LRESULT ManagerWindow::OnMouseMove(LPARAM lParam) {
-  if (!trackingLeave_) {
-    TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd_, 0};
-    trackingLeave_ = TrackMouseEvent(&track) != FALSE;
-  }
-  const int hit = HitTestPixels(lParam);
-  if (hit != hoverItem_) {
-    hoverItem_ = hit;
-    Repaint();
-  }
-  return 0;
-}
-
-LRESULT ManagerWindow::OnLeftButtonDown(LPARAM lParam) {
-  pressedItem_ = HitTestPixels(lParam);
-  if (pressedItem_ >= 0) SetCapture(hwnd_);
-  SetFocus(hwnd_);
-  Repaint();
-  return 0;
-}
-
-LRESULT ManagerWindow::OnLeftButtonUp(LPARAM lParam) {
-  ReleaseCapture();
-  const int pressed = pressedItem_;
-  pressedItem_ = -1;
-  Repaint();
-  if (pressed >= 0 && HitTestPixels(lParam) == pressed) {
-    focusItem_ = -1;
-    Invoke(pressed);
-  }
-  return 0;
-}
-
-LRESULT ManagerWindow::OnMouseWheel(WPARAM wParam) {
-  if (!state_ || state_->Page() != ManagerPage::Main) return 0;
-  const short delta = GET_WHEEL_DELTA_WPARAM(wParam);
-  if (delta < 0 && layout_.moreBelow) {
-    ++scrollOffset_;
-    Layout();
-  } else if (delta > 0 && scrollOffset_ > 0) {
-    --scrollOffset_;
-    Layout();
-  }
-  return 0;
 }
 
 LRESULT ManagerWindow::OnTimer(WPARAM id, LPARAM lParam) {
@@ -565,28 +356,6 @@ void ManagerWindow::CloseIfHiddenAndIdle() {
   KillTimer(hwnd_, kHiddenCloseTimer);
   if (IsWindowVisible(hwnd_)) return;
   if (state_ && !state_->IsBusy()) PostMessageW(hwnd_, WM_CLOSE, 0, 0);
-}
-
-LRESULT ManagerWindow::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
-  dpi_ = HIWORD(wParam);
-  const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-  SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-               suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
-  if (tooltips_ != nullptr) SendMessageW(tooltips_, TTM_SETMAXTIPWIDTH, 0, Round(kTooltipWidthDips * PixelsPerDip()));
-  Layout();
-  return 0;
-}
-
-LRESULT ManagerWindow::OnSettingChange(WPARAM wParam, LPARAM lParam) {
-  const auto* area = reinterpret_cast<const wchar_t*>(lParam);
-  if (area != nullptr && lstrcmpW(area, L"ImmersiveColorSet") == 0) {
-    const bool dark = ReadTheme(hwnd_);
-    if (dark != dark_) {
-      dark_ = dark;
-      Layout();
-    }
-  }
-  return DefWindowProcW(hwnd_, WM_SETTINGCHANGE, wParam, lParam);
 }
 
 }  // namespace corvane

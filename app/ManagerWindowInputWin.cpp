@@ -1,0 +1,112 @@
+// The window's mouse and keyboard handling: hit testing, focus and invoking items.
+#include "app/ManagerWindowWin.h"
+
+#include <windowsx.h>
+
+#include "app/ManagerWindowPrivateWin.h"
+#include "app/PageInteraction.h"
+#include "ui/WidgetAction.h"
+
+namespace corvane {
+
+using namespace window_detail;
+
+void ManagerWindow::ToDips(LPARAM lParam, float& x, float& y) const {
+  x = static_cast<float>(GET_X_LPARAM(lParam)) / PixelsPerDip();
+  y = static_cast<float>(GET_Y_LPARAM(lParam)) / PixelsPerDip();
+}
+
+int ManagerWindow::HitTestPixels(LPARAM lParam) const {
+  float x = 0;
+  float y = 0;
+  ToDips(lParam, x, y);
+  return HitTest(layout_, x, y);
+}
+
+void ManagerWindow::Invoke(int item) {
+  if (item < 0 || item >= static_cast<int>(layout_.widgets.size())) return;
+  const Widget& widget = layout_.widgets[static_cast<std::size_t>(item)];
+  switch (widget.action) {
+    case kMinimize:
+      ShowWindow(hwnd_, SW_MINIMIZE);
+      return;
+    case kCloseWindow:
+      PostMessageW(hwnd_, WM_CLOSE, 0, 0);
+      return;
+    default:
+      if (state_) state_->InvokeAction(widget.action, widget.param);
+  }
+}
+
+LRESULT ManagerWindow::OnNcHitTest(LPARAM lParam) {
+  POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  ScreenToClient(hwnd_, &point);
+  const float x = static_cast<float>(point.x) / PixelsPerDip();
+  const float y = static_cast<float>(point.y) / PixelsPerDip();
+  return IsCaptionPoint(layout_, x, y) ? HTCAPTION : HTCLIENT;
+}
+
+LRESULT ManagerWindow::OnKeyDown(WPARAM key, LPARAM lParam) {
+  if (key == VK_TAB) {
+    const bool backwards = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    const int next = NextFocus(layout_, focusItem_, backwards);
+    if (next != focusItem_) {
+      focusItem_ = next;
+      Repaint();
+    }
+    return 0;
+  }
+  if ((key == VK_RETURN || key == VK_SPACE) && focusItem_ >= 0) {
+    Invoke(focusItem_);
+    return 0;
+  }
+  return DefWindowProcW(hwnd_, WM_KEYDOWN, key, lParam);
+}
+
+LRESULT ManagerWindow::OnMouseMove(LPARAM lParam) {
+  if (!trackingLeave_) {
+    TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd_, 0};
+    trackingLeave_ = TrackMouseEvent(&track) != FALSE;
+  }
+  const int hit = HitTestPixels(lParam);
+  if (hit != hoverItem_) {
+    hoverItem_ = hit;
+    Repaint();
+  }
+  return 0;
+}
+
+LRESULT ManagerWindow::OnLeftButtonDown(LPARAM lParam) {
+  pressedItem_ = HitTestPixels(lParam);
+  if (pressedItem_ >= 0) SetCapture(hwnd_);
+  SetFocus(hwnd_);
+  Repaint();
+  return 0;
+}
+
+LRESULT ManagerWindow::OnLeftButtonUp(LPARAM lParam) {
+  ReleaseCapture();
+  const int pressed = pressedItem_;
+  pressedItem_ = -1;
+  Repaint();
+  if (pressed >= 0 && HitTestPixels(lParam) == pressed) {
+    focusItem_ = -1;
+    Invoke(pressed);
+  }
+  return 0;
+}
+
+LRESULT ManagerWindow::OnMouseWheel(WPARAM wParam) {
+  if (!state_ || state_->Page() != ManagerPage::Main) return 0;
+  const short delta = GET_WHEEL_DELTA_WPARAM(wParam);
+  if (delta < 0 && layout_.moreBelow) {
+    ++scrollOffset_;
+    Layout();
+  } else if (delta > 0 && scrollOffset_ > 0) {
+    --scrollOffset_;
+    Layout();
+  }
+  return 0;
+}
+
+}  // namespace corvane

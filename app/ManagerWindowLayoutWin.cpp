@@ -1,0 +1,142 @@
+// The window's layout pass, painting and the events that change its size or theme.
+#include "app/ManagerWindowWin.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/ManagerWindowPrivateWin.h"
+#include "app/PageInteraction.h"
+#include "support/TextConversionWin.h"
+#include "ui/PageLayout.h"
+#include "ui/ThemeWin.h"
+
+namespace corvane {
+
+using namespace window_detail;
+
+Page ManagerWindow::ComputeLayout(float availableHeight, int scrollOffset) {
+  ManagerView view = state_->View();
+  view.dark = dark_;
+  return LayoutPage({view, dark_, scrollOffset, availableHeight}, drawing_);
+}
+
+void ManagerWindow::Layout() {
+  if (hwnd_ == nullptr || !state_) return;
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor);
+  const float available =
+      static_cast<float>(monitor.rcWork.bottom - monitor.rcWork.top) / PixelsPerDip() - kWorkAreaReserveDips;
+  if (state_->Page() != ManagerPage::Main) scrollOffset_ = 0;
+  int focusAction = 0;
+  int focusParam = -1;
+  if (focusItem_ >= 0 && focusItem_ < static_cast<int>(layout_.widgets.size())) {
+    focusAction = layout_.widgets[static_cast<std::size_t>(focusItem_)].action;
+    focusParam = layout_.widgets[static_cast<std::size_t>(focusItem_)].param;
+  }
+  Page page = ComputeLayout(available, scrollOffset_);
+  scrollOffset_ = page.scrollOffset;
+  if (scrollOffset_ >= 1 && !page.moreBelow) {
+    Page shorter = ComputeLayout(available, scrollOffset_ - 1);
+    if (shorter.height <= available) {
+      page = std::move(shorter);
+      scrollOffset_ = page.scrollOffset;
+    }
+  }
+  layout_ = std::move(page);
+  hoverItem_ = pressedItem_ = -1;
+  focusItem_ = FindByIdentity(layout_, focusAction, focusParam);
+  FitWindowToPage();
+  RegisterTooltips();
+  const bool spinning = std::any_of(layout_.widgets.begin(), layout_.widgets.end(),
+                                    [](const Widget& widget) { return widget.kind == kSpinnerWidget; });
+  if (spinning) {
+    SetTimer(hwnd_, kSpinnerTimer, kSpinnerInterval, nullptr);
+  } else {
+    KillTimer(hwnd_, kSpinnerTimer);
+  }
+  Repaint();
+}
+
+void ManagerWindow::FitWindowToPage() {
+  const int width = Round(layout_.width * PixelsPerDip());
+  const int height = Round(layout_.height * PixelsPerDip());
+  SetWindowPos(hwnd_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor);
+  RECT window{};
+  GetWindowRect(hwnd_, &window);
+  const LONG lowest = monitor.rcWork.bottom - Round(kBottomMarginDips * PixelsPerDip());
+  if (window.bottom > lowest) {
+    const LONG top = std::max(monitor.rcWork.top, window.top - (window.bottom - lowest));
+    SetWindowPos(hwnd_, nullptr, window.left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+void ManagerWindow::RegisterTooltips() {
+  if (tooltips_ == nullptr) return;
+  for (std::size_t id = 1; id <= tooltipTexts_.size(); ++id) {
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.hwnd = hwnd_;
+    tool.uId = id;
+    SendMessageW(tooltips_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+  tooltipTexts_.assign(layout_.widgets.size(), std::wstring());
+  const float scale = PixelsPerDip();
+  for (std::size_t index = 0; index < layout_.widgets.size(); ++index) {
+    const Widget& widget = layout_.widgets[index];
+    if (widget.tooltip.empty()) continue;
+    tooltipTexts_[index] = Utf8ToWide(widget.tooltip);
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.uFlags = TTF_SUBCLASS;
+    tool.hwnd = hwnd_;
+    tool.uId = index + 1;
+    tool.rect = {Round(widget.rect.left * scale), Round(widget.rect.top * scale), Round(widget.rect.right * scale),
+                 Round(widget.rect.bottom * scale)};
+    tool.lpszText = tooltipTexts_[index].data();
+    SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+}
+
+void ManagerWindow::Repaint() {
+  if (hwnd_ != nullptr) InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+LRESULT ManagerWindow::OnPaint() {
+  PAINTSTRUCT paint;
+  BeginPaint(hwnd_, &paint);
+  const Renderer::PaintResult result =
+      drawing_.Paint(hwnd_, dpi_, layout_, hoverItem_, pressedItem_, focusItem_, spinnerPhase_);
+  EndPaint(hwnd_, &paint);
+  if (result == Renderer::PaintResult::RecreateTarget) Repaint();
+  return 0;
+}
+
+LRESULT ManagerWindow::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
+  dpi_ = HIWORD(wParam);
+  const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+  SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+               suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+  if (tooltips_ != nullptr) SendMessageW(tooltips_, TTM_SETMAXTIPWIDTH, 0, Round(kTooltipWidthDips * PixelsPerDip()));
+  Layout();
+  return 0;
+}
+
+LRESULT ManagerWindow::OnSettingChange(WPARAM wParam, LPARAM lParam) {
+  const auto* area = reinterpret_cast<const wchar_t*>(lParam);
+  if (area != nullptr && lstrcmpW(area, L"ImmersiveColorSet") == 0) {
+    const bool dark = ReadTheme(hwnd_);
+    if (dark != dark_) {
+      dark_ = dark;
+      Layout();
+    }
+  }
+  return DefWindowProcW(hwnd_, WM_SETTINGCHANGE, wParam, lParam);
+}
+
+}  // namespace corvane
