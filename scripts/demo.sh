@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The main job: builds the Manager and runs it under Wine, on this display, or under
-# Xvfb with a screenshot saved (its path is printed) when there is no display.
+# The main job: builds the Manager and runs it under Wine in a prefix of its own, on
+# this display, or under Xvfb when there is none: then it takes a screenshot of the
+# window in the light and in the dark theme and prints their paths.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 "$root/scripts/bootstrap.sh"
@@ -12,17 +13,57 @@ export WINEPREFIX="$build/demo/wine-prefix" WINEDEBUG=-all
 mkdir -p "$build/demo"
 "$root/tools/wine/prepare-prefix.sh"
 exe="$build/windows/app/TovalinManager.exe"
+run="$root/tools/wine/run-in-prefix.sh"
+
+set_theme() {  # 1 light, 0 dark
+  wine reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize' \
+    /v AppsUseLightTheme /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+}
 
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   echo "Starting Tovalin Manager on $DISPLAY; close its window to end the demo."
-  "$root/tools/wine/run-in-prefix.sh" "$exe"
+  "$run" "$exe"
   exit 0
 fi
 
 start_virtual_display
 trap 'wineserver -k 2>/dev/null || true; stop_virtual_display' EXIT
-"$root/tools/wine/run-in-prefix.sh" "$exe" &
-sleep "${CORVANE_DEMO_SECONDS:-8}"
-shot="$build/demo/screenshot.png"
-import -window root "$shot"
-echo "No display: ran Tovalin Manager under Xvfb. Screenshot: $shot"
+
+# Shows the Manager in one theme and saves a screenshot of its window.
+screenshot() {  # theme-value name
+  set_theme "$1"
+  "$run" "$exe" >/dev/null 2>&1 &
+  local window=""
+  for _ in $(seq 1 100); do
+    window=$(xdotool search --name 'Tovalin Manager' 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.2
+  done
+  local shot="$build/demo/tovalin-manager-$2.png"
+  # The window's own pixels come from the screen: Wine draws it there, not in the X window.
+  local geometry=""
+  if [ -n "$window" ]; then
+    geometry=$(xdotool getwindowgeometry --shell "$window" | awk -F= '
+      /^X=/ {x=$2} /^Y=/ {y=$2} /^WIDTH=/ {w=$2} /^HEIGHT=/ {h=$2}
+      END {if (w > 0 && h > 0) printf "%dx%d+%d+%d", w, h, x, y}')
+  fi
+  # Wine's software Direct2D takes a second or two for the first paint: wait for pixels.
+  for _ in $(seq 1 40); do
+    sleep 0.5
+    if [ -n "$geometry" ]; then
+      import -window root -crop "$geometry" +repage "$shot"
+    else
+      import -window root "$shot"
+    fi
+    [ "$(convert "$shot" -format '%[fx:mean>0.02]' info:)" = 1 ] && break
+  done
+  wineserver -k 2>/dev/null || true
+  echo "$shot"
+}
+
+light=$(screenshot 1 light)
+dark=$(screenshot 0 dark)
+set_theme 1
+echo "No display: ran Tovalin Manager under Xvfb."
+echo "Screenshot, light theme: $light"
+echo "Screenshot, dark theme:  $dark"
