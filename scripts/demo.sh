@@ -40,16 +40,17 @@ screenshot() {  # theme-value name
     sleep 0.2
   done
   local shot="$build/demo/tovalin-manager-$2.png"
-  # The window's own pixels come from the screen: Wine draws it there, not in the X window.
-  local geometry=""
-  if [ -n "$window" ]; then
-    geometry=$(xdotool getwindowgeometry --shell "$window" | awk -F= '
-      /^X=/ {x=$2} /^Y=/ {y=$2} /^WIDTH=/ {w=$2} /^HEIGHT=/ {h=$2}
-      END {if (w > 0 && h > 0) printf "%dx%d+%d+%d", w, h, x, y}')
-  fi
-  # Wine's software Direct2D takes a second or two for the first paint: wait for pixels.
+  # The window's own pixels come from the screen: Wine draws it there, not in the X
+  # window. Its size follows its page and the first paint under Wine's software
+  # Direct2D takes a second or two, so look again until the window shows something.
   for _ in $(seq 1 40); do
     sleep 0.5
+    local geometry=""
+    if [ -n "$window" ]; then
+      geometry=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null | awk -F= '
+        /^X=/ {x=$2} /^Y=/ {y=$2} /^WIDTH=/ {w=$2} /^HEIGHT=/ {h=$2}
+        END {if (w > 0 && h > 0) printf "%dx%d+%d+%d", w, h, x, y}')
+    fi
     if [ -n "$geometry" ]; then
       import -window root -crop "$geometry" +repage "$shot"
     else
