@@ -1,14 +1,12 @@
 // The command line of TovalinManager.exe and what the process is started for. Portable.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
-namespace corvane {
+#include "controller/ManagerOpening.h"
 
-// What the window is opened for. The numbers travel between instances and come from callers.
-enum class ManagerOpening : std::int32_t { None = 0, Update = 3, CheckUpdate = 4 };
+namespace corvane {
 
 struct ManagerCommandLine {
   bool runPlan = false;

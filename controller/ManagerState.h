@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "app/CommandLine.h"
 #include "controller/ManagerEnvironment.h"
+#include "controller/ManagerOpening.h"
 #include "ui/ManagerView.h"
 
 namespace corvane {
