@@ -9,6 +9,7 @@ ManagerEnvironment MakeManagerEnvironment() {
   ManagerEnvironment environment;
   environment.dataFolder = DataFolder();
   environment.serviceBaseAddress = build::kServiceBaseAddress;
+  environment.downloadHost = build::kDownloadHost;
   environment.releaseKeys = ReleaseTrustedKeys();
   return environment;
 }

@@ -11,6 +11,7 @@ namespace corvane {
 struct ManagerEnvironment {
   std::string dataFolder;          // roaming application data + "\Tovalin"; empty when unknown
   std::string serviceBaseAddress;  // https, without a trailing "/"
+  std::string downloadHost;        // the vendor's download host; addresses elsewhere are refused
   TrustedKeys releaseKeys;
 };
 

@@ -1,0 +1,47 @@
+#include "releases/PluginFetchWin.h"
+
+#include "illustrator/ProcessSnapshotWin.h"
+#include "installer/SinglePluginFileWin.h"
+#include "installer/WholeFilesWin.h"
+#include "releases/PluginFetch.h"
+#include "releases/ReleaseServiceWin.h"
+#include "releases/UnpackArchiveWin.h"
+#include "service/HttpClientWin.h"
+
+namespace corvane {
+namespace {
+
+class WinPluginFetchPort final : public PluginFetchPort {
+ public:
+  explicit WinPluginFetchPort(const ManagerEnvironment& environment) : environment_(environment) {}
+
+  bool IsIllustratorRunning(const IllustratorInstall& install) override {
+    return RunningProcessId(install.exePath) != 0;
+  }
+  int Download(const std::string& url, std::int64_t maxBytes, std::string& body) override {
+    return DownloadToMemory(url, maxBytes, body);
+  }
+  ReleaseCheck AskForReleaseAgain() override { return AskForRelease(environment_); }
+  bool WriteNewFile(const std::wstring& path, const std::string& bytes) override {
+    return corvane::WriteNewFile(path, bytes);
+  }
+  bool UnpackArchive(const std::wstring& archive, const std::wstring& destination) override {
+    return corvane::UnpackArchive(archive, destination);
+  }
+  std::wstring FindSinglePluginFile(const std::wstring& folder) override {
+    return corvane::FindSinglePluginFile(folder);
+  }
+
+ private:
+  const ManagerEnvironment& environment_;
+};
+
+}  // namespace
+
+DownloadResult FetchPluginFile(const ManagerEnvironment& environment, const ReleaseManifest& manifest,
+                               const IllustratorInstall& install, const std::wstring& tempFolder) {
+  WinPluginFetchPort port(environment);
+  return FetchPluginFile(environment, manifest, install, tempFolder, port);
+}
+
+}  // namespace corvane

@@ -1,0 +1,36 @@
+// The release service's side of a release check: the request body, what a reply
+// means, and the message for a reply without a release. Pure; any thread.
+#pragma once
+
+#include <string>
+
+#include "service/ServiceAnswer.h"
+
+namespace corvane {
+
+// The release request's time-out for each of its phases.
+inline constexpr int kReleaseRequestTimeoutMs = 15000;
+
+struct ReleaseAnswer {
+  int status = 0;
+  bool hasRelease = false;    // a release document came
+  std::string releaseText;    // the signed release document
+  bool noReleaseYet = false;  // the service has nothing to offer yet
+  bool noAnswer = false;      // no reply came
+  std::string error;          // the reply's "error" member
+  std::string message;        // the reply's "message" member, or the fallback text
+};
+
+// service base address + "/v1/release".
+[[nodiscard]] std::string ReleaseRequestAddress(const std::string& serviceBaseAddress);
+
+// {"platform":"win","app_version":<the Manager's version>,"channel":"stable"}
+[[nodiscard]] std::string ReleaseRequestBody();
+
+[[nodiscard]] ReleaseAnswer ReadReleaseAnswer(const ServiceAnswer& answer);
+
+// The message for a reply without a release: translated where the Manager words it
+// itself, the service's own message as it came otherwise. May be empty.
+[[nodiscard]] std::string ReleaseMessage(const ReleaseAnswer& answer);
+
+}  // namespace corvane

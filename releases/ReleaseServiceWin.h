@@ -1,0 +1,15 @@
+// The release check on Windows: the request through WinHTTP and the releases seen in
+// "releases-seen.json" in the data folder. Blocking; worker threads only.
+#pragma once
+
+#include "controller/ManagerEnvironment.h"
+#include "releases/ReleaseCheck.h"
+
+namespace corvane {
+
+// The stored releases seen live in this file of the data folder.
+inline constexpr wchar_t kSeenReleasesFileName[] = L"releases-seen.json";
+
+[[nodiscard]] ReleaseCheck AskForRelease(const ManagerEnvironment& environment);
+
+}  // namespace corvane

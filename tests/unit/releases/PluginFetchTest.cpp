@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+
+#include "releases/PluginFetch.h"
+#include "service/Encodings.h"
+#include "service/Sha256.h"
+
+namespace corvane {
+namespace {
+
+const std::string kArchive = "PK archive bytes";
+
+std::string DigestOf(const std::string& bytes) { return HexLower(Sha256(AsBytes(bytes))); }
+
+ReleaseFile ArchiveFile(std::string url = "https://d.example/T-2025.zip") {
+  return {"2025", "win", "T-2025.zip", static_cast<std::int64_t>(kArchive.size()), DigestOf(kArchive), std::move(url)};
+}
+
+// Scripted answers for each platform step, and a record of what was done.
+class FakeFetch final : public PluginFetchPort {
+ public:
+  std::deque<bool> running{false, false};  // before downloading, after unpacking
+  std::deque<std::pair<int, std::string>> downloads;
+  std::vector<std::string> downloadedUrls;
+  std::vector<std::int64_t> downloadLimits;
+  ReleaseCheck renewal;
+  int renewals = 0;
+  bool writes = true;
+  std::map<std::wstring, std::string> written;
+  bool unpacks = true;
+  std::vector<std::pair<std::wstring, std::wstring>> unpacked;
+  std::wstring pluginFile = L"C:\\T\\unpacked\\Tovalin.aip";
+
+  bool IsIllustratorRunning(const IllustratorInstall&) override {
+    const bool answer = running.empty() ? false : running.front();
+    if (!running.empty()) running.pop_front();
+    return answer;
+  }
+  int Download(const std::string& url, std::int64_t maxBytes, std::string& body) override {
+    downloadedUrls.push_back(url);
+    downloadLimits.push_back(maxBytes);
+    if (downloads.empty()) return 0;
+    auto [status, bytes] = downloads.front();
+    downloads.pop_front();
+    body = bytes;
+    return status;
+  }
+  ReleaseCheck AskForReleaseAgain() override {
+    ++renewals;
+    return renewal;
+  }
+  bool WriteNewFile(const std::wstring& path, const std::string& bytes) override {
+    if (writes) written[path] = bytes;
+    return writes;
+  }
+  bool UnpackArchive(const std::wstring& archive, const std::wstring& destination) override {
+    unpacked.emplace_back(archive, destination);
+    return unpacks;
+  }
+  std::wstring FindSinglePluginFile(const std::wstring&) override { return pluginFile; }
+};
+
+class FetchPluginFileTest : public ::testing::Test {
+ protected:
+  FetchPluginFileTest() {
+    environment_.serviceBaseAddress = "https://s.example";
+    environment_.downloadHost = "d.example";
+    manifest_.files = {ArchiveFile()};
+    install_.productName = "Adobe Illustrator 2025";
+    install_.version = "29.1.0";
+  }
+
+  DownloadResult Fetch(const std::wstring& folder = L"C:\\T") {
+    return FetchPluginFile(environment_, manifest_, install_, folder, fake_);
+  }
+
+  ReleaseCheck RenewalWith(ReleaseFile file) {
+    ReleaseCheck check;
+    check.available = true;
+    check.manifest.files = {std::move(file)};
+    return check;
+  }
+
+  ManagerEnvironment environment_;
+  ReleaseManifest manifest_;
+  IllustratorInstall install_;
+  FakeFetch fake_;
+};
+
+TEST_F(FetchPluginFileTest, GoodDownloadIsWrittenUnpackedAndFound) {
+  fake_.downloads = {{200, kArchive}};
+  const DownloadResult result = Fetch();
+  ASSERT_EQ(result.kind, DownloadKind::Ok);
+  EXPECT_EQ(result.pluginFile, L"C:\\T\\unpacked\\Tovalin.aip");
+  EXPECT_EQ(result.sha256, DigestOf(kArchive));
+  EXPECT_EQ(fake_.downloadLimits, std::vector<std::int64_t>{static_cast<std::int64_t>(kArchive.size())});
+  EXPECT_EQ(fake_.written.at(L"C:\\T\\T-2025.zip"), kArchive);
+  ASSERT_EQ(fake_.unpacked.size(), 1u);
+  EXPECT_EQ(fake_.unpacked[0].second, L"C:\\T\\unpacked");
+}
+
+TEST_F(FetchPluginFileTest, StepsThatEndBeforeAnyDownload) {
+  fake_.running = {true};
+  DownloadResult result = Fetch();
+  EXPECT_EQ(result.kind, DownloadKind::IllustratorRunning);
+  EXPECT_EQ(result.text, DisplayName(install_));
+
+  fake_.running.clear();
+  install_.version = "32.0.0";
+  EXPECT_EQ(Fetch().kind, DownloadKind::NoFile);
+
+  install_.version = "29.1.0";
+  EXPECT_EQ(Fetch(L"").kind, DownloadKind::NotPutIn);
+
+  manifest_.files = {ArchiveFile("https://evil.example/T-2025.zip")};
+  result = Fetch();
+  EXPECT_EQ(result.kind, DownloadKind::NotDownloaded);
+  EXPECT_EQ(result.text, "The release names an address Tovalin does not download from.");
+  EXPECT_TRUE(fake_.downloadedUrls.empty());
+}
+
+TEST_F(FetchPluginFileTest, FailedDownloadsSayWhetherAnythingCame) {
+  const std::string expired = "The download did not come (it may have expired). Try again.";
+  const std::string offline = "The download did not come. Check the internet connection and try again.";
+  const std::vector<std::pair<int, std::string>> cases = {{0, offline}, {404, expired}, {500, expired}, {206, expired}};
+  for (const auto& [status, message] : cases) {
+    fake_.downloads = {{status, kArchive}};
+    const DownloadResult result = Fetch();
+    EXPECT_EQ(result.kind, DownloadKind::NotDownloaded) << status;
+    EXPECT_EQ(result.text, message) << status;
+  }
+  EXPECT_TRUE(fake_.written.empty());
+  EXPECT_EQ(fake_.renewals, 0);
+}
+
+TEST_F(FetchPluginFileTest, AnExpiredLinkIsRenewedOnceForTheSameBuild) {
+  fake_.renewal = RenewalWith(ArchiveFile("https://d.example/T-2025.zip?renewed=1"));
+  fake_.downloads = {{410, "expired"}, {200, kArchive}};
+  EXPECT_EQ(Fetch().kind, DownloadKind::Ok);
+  EXPECT_EQ(fake_.renewals, 1);
+  EXPECT_EQ(fake_.downloadedUrls.back(), "https://d.example/T-2025.zip?renewed=1");
+
+  // A second 410 is not renewed again.
+  fake_.renewals = 0;
+  fake_.downloads = {{410, ""}, {410, ""}, {200, kArchive}};
+  const DownloadResult result = Fetch();
+  EXPECT_EQ(result.kind, DownloadKind::NotDownloaded);
+  EXPECT_EQ(result.text, "The download did not come (it may have expired). Try again.");
+  EXPECT_EQ(fake_.renewals, 1);
+}
+
+TEST_F(FetchPluginFileTest, ARenewalThatDoesNotGiveTheSameBuildEndsWithoutDownloading) {
+  ReleaseFile otherBuild = ArchiveFile("https://d.example/new.zip");
+  otherBuild.sha256 = std::string(64, 'f');
+  ReleaseFile evilAddress = ArchiveFile("https://evil.example/T-2025.zip");
+  ReleaseCheck unavailable;
+  unavailable.message = "no";
+  ReleaseCheck noFile;
+  noFile.available = true;
+  const std::vector<std::pair<ReleaseCheck, DownloadKind>> cases = {
+      {RenewalWith(otherBuild), DownloadKind::NotDownloaded},
+      {unavailable, DownloadKind::NotDownloaded},
+      {noFile, DownloadKind::NotDownloaded},
+      {RenewalWith(evilAddress), DownloadKind::NotDownloaded},
+  };
+  for (const auto& [renewal, kind] : cases) {
+    fake_.renewal = renewal;
+    fake_.downloadedUrls.clear();
+    fake_.downloads = {{410, ""}, {200, kArchive}};
+    const DownloadResult result = Fetch();
+    EXPECT_EQ(result.kind, kind);
+    EXPECT_EQ(fake_.downloadedUrls.size(), 1u) << "no second download";
+  }
+  fake_.renewal = RenewalWith(evilAddress);
+  fake_.downloads = {{410, ""}};
+  EXPECT_EQ(Fetch().text, "The release names an address Tovalin does not download from.");
+}
+
+TEST_F(FetchPluginFileTest, DamagedDownloadsAreNeverWritten) {
+  std::string changed = kArchive;
+  changed[3] ^= 1;
+  const std::vector<std::string> bodies = {kArchive.substr(0, kArchive.size() - 1), kArchive + "x", changed, ""};
+  for (const std::string& body : bodies) {
+    fake_.downloads = {{200, body}};
+    EXPECT_EQ(Fetch().kind, DownloadKind::Damaged) << body;
+  }
+  EXPECT_TRUE(fake_.written.empty());
+  EXPECT_TRUE(fake_.unpacked.empty());
+}
+
+TEST_F(FetchPluginFileTest, LaterStepsFailWithTheirKinds) {
+  fake_.downloads = {{200, kArchive}};
+  fake_.writes = false;
+  EXPECT_EQ(Fetch().kind, DownloadKind::NotPutIn);
+  EXPECT_TRUE(fake_.unpacked.empty());
+
+  fake_.writes = true;
+  fake_.downloads = {{200, kArchive}};
+  fake_.unpacks = false;
+  EXPECT_EQ(Fetch().kind, DownloadKind::NotUnpacked);
+
+  fake_.unpacks = true;
+  fake_.downloads = {{200, kArchive}};
+  fake_.pluginFile.clear();  // none, or more than one
+  EXPECT_EQ(Fetch().kind, DownloadKind::NotUnpacked);
+
+  // Illustrator was started while the archive came.
+  fake_.pluginFile = L"C:\\T\\unpacked\\Tovalin.aip";
+  fake_.downloads = {{200, kArchive}};
+  fake_.running = {false, true};
+  const DownloadResult result = Fetch();
+  EXPECT_EQ(result.kind, DownloadKind::IllustratorRunning);
+  EXPECT_EQ(result.text, DisplayName(install_));
+}
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,83 @@
+// WinHTTP against the local release service over TLS: answers, caps and failures.
+#include <gtest/gtest.h>
+
+#include "BuildSettings.h"
+#include "releases/ReleaseAnswer.h"
+#include "releases/ReleaseServiceWin.h"
+#include "service/HttpClientWin.h"
+#include "tests/win/releases/ReleaseServiceFixture.h"
+
+namespace corvane::testing {
+namespace {
+
+using HttpClient = ReleaseServiceTest;
+
+std::string ReleaseUrl() { return ReleaseRequestAddress(build::kServiceBaseAddress); }
+
+ServiceAnswer AskService(int timeoutMs = 15000) {
+  return ServiceRequest("POST", ReleaseUrl(), ReleaseRequestBody(), timeoutMs);
+}
+
+TEST_F(HttpClient, ServiceAnswersAreReadWholeUpToTheLimit) {
+  ServiceAnswer answer = AskService();
+  EXPECT_EQ(answer.status, 200);
+  EXPECT_NE(answer.body.find("\"release\""), std::string::npos) << answer.body;
+
+  UseScenario("answer-262144");
+  answer = AskService();
+  EXPECT_EQ(answer.status, 200);
+  EXPECT_EQ(answer.body.size(), 262144u);
+
+  UseScenario("answer-262145");
+  answer = AskService();
+  EXPECT_EQ(answer.status, 0);
+  EXPECT_TRUE(answer.body.empty());
+}
+
+TEST_F(HttpClient, FailureStatusesComeWithTheirBodies) {
+  UseScenario("500-message");
+  const ServiceAnswer answer = AskService();
+  EXPECT_EQ(answer.status, 500);
+  EXPECT_NE(answer.body.find("maintenance"), std::string::npos) << answer.body;
+}
+
+TEST_F(HttpClient, EveryFailureToReachTheServiceIsStatusZero) {
+  UseScenario("slow");
+  const std::vector<std::pair<const char*, ServiceAnswer>> failures = {
+      {"time-out", AskService(1500)},
+      {"refused connection", ServiceRequest("POST", "https://localhost:1/v1/release", "{}", 5000)},
+      {"certificate not for this name", ServiceRequest("POST", "https://127.0.0.1:8443/v1/release", "{}", 5000)},
+      {"unknown host", ServiceRequest("POST", "https://no-such-host.invalid/v1/release", "{}", 5000)},
+      {"malformed address", ServiceRequest("POST", "not an address", "{}", 5000)},
+      {"other scheme", ServiceRequest("POST", "ftp://localhost:8443/v1/release", "{}", 5000)},
+  };
+  for (const auto& [what, answer] : failures) {
+    EXPECT_EQ(answer.status, 0) << what;
+    EXPECT_TRUE(answer.body.empty()) << what;
+  }
+}
+
+TEST_F(HttpClient, DownloadsAreCappedAndNotJudged) {
+  ReleaseCheck check = AskForRelease(Environment());
+  ASSERT_TRUE(check.available) << check.message;
+  ASSERT_FALSE(check.manifest.files.empty());
+  const ReleaseFile file = check.manifest.files.front();
+
+  std::string body = "left over";
+  EXPECT_EQ(DownloadToMemory(file.url, file.size, body), 200);
+  EXPECT_EQ(body, PublishedFile(file.name));
+
+  // Over the maximum: the status as received and a body longer than the maximum.
+  EXPECT_EQ(DownloadToMemory(file.url, file.size - 1, body), 200);
+  EXPECT_GT(static_cast<std::int64_t>(body.size()), file.size - 1);
+
+  EXPECT_EQ(DownloadToMemory("http://localhost:8443/v1/download/" + file.name, file.size, body), 0);
+  EXPECT_TRUE(body.empty());
+
+  UseScenario("expire-always");
+  EXPECT_EQ(DownloadToMemory(file.url, file.size, body), 410);
+  EXPECT_EQ(DownloadToMemory("https://localhost:8443/v1/download/missing.zip", 100, body), 404);
+}
+
+}  // namespace
+}  // namespace corvane::testing
