@@ -14,7 +14,7 @@ for program in "$build"/bench/bench/bench_*; do
   "$program"
 done
 
-for script in first-paint install-plan illustrator-refresh; do
+for script in first-paint install-plan illustrator-refresh plugin-fetch; do
   echo "== $script (under Wine)"
   "$root/tools/bench/$script.sh"
 done

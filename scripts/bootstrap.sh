@@ -7,10 +7,11 @@ packages=(
   cmake ninja-build g++ pkg-config git
   libgcrypt20-dev googletest libgtest-dev libbenchmark-dev
   g++-mingw-w64-x86-64-posix libgcrypt-mingw-w64-dev libgpg-error-mingw-w64-dev libz-mingw-w64-dev
+  dpkg-dev make  # the Windows tar.exe for Wine: unpacking Debian's source package, building it
   wine wine64
   xvfb x11-utils imagemagick xdotool
   fonts-dejavu-core fonts-noto-cjk
-  openssl python3 ca-certificates
+  openssl libssl-dev libcpp-httplib-dev zlib1g-dev python3 ca-certificates
 )
 
 missing=()

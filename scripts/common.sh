@@ -30,6 +30,16 @@ build_windows() {
   cmake --build "$build/windows" -j "$jobs"
 }
 
+# A static Windows tar.exe for the Wine prefixes, which have none: built once per build folder.
+build_test_tar_exe() {
+  "$root/tools/tar/build-tar-exe.sh" "$build/tools/tar.exe"
+}
+
+# The test CA and the local release service's certificate for localhost, made once per build folder.
+make_test_certificates() {
+  "$root/tools/tls/make-test-certs.sh" "$build/test-tls"
+}
+
 # Starts a virtual X display for Wine (windows need one even when nobody looks) and
 # exports DISPLAY; the caller stops it with stop_virtual_display.
 start_virtual_display() {
@@ -52,4 +62,46 @@ start_virtual_display() {
 stop_virtual_display() {
   [ -n "${virtual_display_pid:-}" ] && kill "$virtual_display_pid" 2>/dev/null
   virtual_display_pid=""
+}
+
+# The release the test run and the demo publish: one archive per Illustrator generation
+# holding the given stand-in plug-in, signed with the test key.
+#   publish_test_release RELEASE_FOLDER PLUGIN_FILE VERSION [EXTRA tovalin-sign ARGUMENTS...]
+publish_test_release() {
+  local folder="$1" plugin="$2" version="$3"
+  shift 3
+  local source="$folder.source"
+  rm -rf "$source"
+  for generation in 2025 2026 2027; do
+    mkdir -p "$source/$generation"
+    cp "$plugin" "$source/$generation/"
+  done
+  mkdir -p "$folder"
+  "$build/native/tools/signing/tovalin-sign" release "$build/test-keys/release.secret" "$source" "$folder" \
+    "https://localhost:8443" "$version" "$@" >/dev/null
+  rm -rf "$source"
+}
+
+# Starts the local release service on https://localhost:8443 for RELEASE_FOLDER,
+# answering by the word in SCENARIO_FILE; waits until it listens. The caller stops it
+# with stop_release_service.
+start_release_service() {
+  local folder="$1" scenario="$2" log="$1.service-log"
+  "$build/native/tools/release-service/tovalin-release-service" --port 8443 \
+    --cert "$build/test-tls/server.pem" --key "$build/test-tls/server.key" \
+    --secret "$build/test-keys/release.secret" --release "$folder" --scenario-file "$scenario" >"$log" 2>&1 &
+  release_service_pid=$!
+  for _ in $(seq 1 100); do
+    grep -q "listening on" "$log" 2>/dev/null && return 0
+    kill -0 "$release_service_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "the local release service did not start:" >&2
+  cat "$log" >&2
+  return 1
+}
+
+stop_release_service() {
+  [ -n "${release_service_pid:-}" ] && kill "$release_service_pid" 2>/dev/null && wait "$release_service_pid" 2>/dev/null
+  release_service_pid=""
 }

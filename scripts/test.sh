@@ -24,6 +24,18 @@ fi
 echo "== building the Windows program and tests"
 if build_windows; then
   export WINEPREFIX="$build/windows/wine-prefix" WINEDEBUG=-all
+  # The prefix gets tar.exe and trusts the test CA (prepare-prefix.sh reads these variables).
+  if build_test_tar_exe; then
+    export CORVANE_TAR_EXE="$build/tools/tar.exe"
+  else
+    echo "== tar.exe for Wine: FAILED"; failed=1
+  fi
+  if make_test_certificates; then
+    export CORVANE_TEST_CA_DER="$build/test-tls/ca.der"
+    export CORVANE_TRUST_CERTIFICATE_EXE="$build/windows/tools/wine/trust-certificate.exe"
+  else
+    echo "== test certificates: FAILED"; failed=1
+  fi
   start_virtual_display
   wineserver -k 2>/dev/null || true  # no program left over from an earlier run in this prefix
   "$root/tools/wine/prepare-prefix.sh"
@@ -31,8 +43,15 @@ if build_windows; then
   # Start the prefix's own services now, detached from CTest: a service started by the
   # first test would hold that test's output pipe open and CTest would wait for ever.
   "$root/tools/wine/run-in-prefix.sh" cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
+  # The local release service the Windows tests talk to: release 1.2.0 of the stand-in
+  # plug-in, answering by the scenario word the tests write.
+  service="$build/windows/release-service"
+  rm -rf "$service" && mkdir -p "$service" && echo normal >"$service/scenario"
+  publish_test_release "$service/release" "$build/windows/tests/win/fixtures/plugin-current/Tovalin.aip" 1.2.0 &&
+    start_release_service "$service/release" "$service/scenario" || failed=1
   ctest --test-dir "$build/windows" --output-on-failure 2>&1 | tee "$build/windows-tests.log"
   summary "Windows tests under Wine" "${PIPESTATUS[0]}" "$build/windows-tests.log"
+  stop_release_service
   wineserver -k 2>/dev/null || true
   stop_virtual_display
 else

@@ -76,7 +76,12 @@ bool OpenExchange(Exchange& exchange, const SplitUrl& url, const wchar_t* method
   const DWORD flags = url.scheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0;
   exchange.request.reset(WinHttpOpenRequest(exchange.connection.get(), method, url.object.c_str(), nullptr,
                                             WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES, flags));
-  return static_cast<bool>(exchange.request);
+  if (!exchange.request) return false;
+  // The wait for the response headers has a limit of its own (90 s by default, none in
+  // some implementations); a server that never answers must end like any other time-out.
+  DWORD responseTimeout = static_cast<DWORD>(timeoutMs);
+  return WinHttpSetOption(exchange.request.get(), WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &responseTimeout,
+                          sizeof(responseTimeout));
 }
 
 std::optional<int> ReceiveStatus(HINTERNET request) {

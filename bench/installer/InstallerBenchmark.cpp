@@ -12,6 +12,7 @@
 
 #include "illustrator/DiscoveryReadsWin.h"
 #include "illustrator/PluginSearch.h"
+#include "bench/common/BenchClockWin.h"
 #include "installer/FileTreeWin.h"
 #include "installer/InstallFileSystemWin.h"
 #include "installer/InstallRecordsWin.h"
@@ -28,18 +29,8 @@ namespace {
 constexpr int kRounds = 31;
 constexpr std::size_t kPluginBytes = 4 * 1024 * 1024;
 
-double Now() {
-  static LARGE_INTEGER frequency{};
-  if (frequency.QuadPart == 0) QueryPerformanceFrequency(&frequency);
-  LARGE_INTEGER counter{};
-  QueryPerformanceCounter(&counter);
-  return static_cast<double>(counter.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
+using bench::Median;
+using bench::NowMs;
 
 void PutBytes(const std::wstring& path, std::size_t size, char fill) {
   static_cast<void>(WriteFileAtomically(path, std::string(size, fill)));
@@ -71,7 +62,7 @@ struct PlanTimes {
 
 PlanTimes UpdateThroughPlan(const Site& site) {
   PlanTimes times;
-  double start = Now();
+  double start = NowMs();
   IllustratorInstall install;
   install.productName = "Adobe Illustrator 2025";
   install.folder = site.illustrator;
@@ -83,37 +74,37 @@ PlanTimes UpdateThroughPlan(const Site& site) {
   for (const std::wstring& copy : PluginCopiesInTarget(files, target)) copies.push_back(WideToUtf8(copy));
   const InstallPlan plan =
       BuildInstallPlan(WideToUtf8(site.source), WideToUtf8(target), copies, WideToUtf8(site.backup));
-  times.build = Now() - start;
+  times.build = NowMs() - start;
 
-  start = Now();
+  start = NowMs();
   const std::wstring planPath = site.work + L"\\plan.txt";
   DeleteFileW(planPath.c_str());
   static_cast<void>(WriteNewFile(planPath, WritePlanText(plan)));
-  times.write = Now() - start;
+  times.write = NowMs() - start;
 
-  start = Now();
+  start = NowMs();
   std::string text;
   InstallPlan read;
   const bool accepted = ReadWholeFile(planPath, text) && ParsePlanText(text, read) && IsOwnPlan(read);
-  times.parse = Now() - start;
+  times.parse = NowMs() - start;
 
-  start = Now();
+  start = NowMs();
   WinInstallFileSystem fs;
   const PlanResult result = RunPlan(read, fs);
-  times.run = Now() - start;
+  times.run = NowMs() - start;
   if (!accepted || ExitCodeOf(result) != PlanExitCode::Done) std::printf("the plan did not complete\n");
 
-  start = Now();
+  start = NowMs();
   InstallRecord record{install.productName, WideToUtf8(install.exePath), WideToUtf8(target + L"\\Tovalin.aip"),
                        "1.2.0", "0123abcd", 0};
   static_cast<void>(RecordInstallIn(WideToUtf8(site.data), record));
-  times.record = Now() - start;
+  times.record = NowMs() - start;
   return times;
 }
 
 // The same moves and copy of an update, directly.
 double UpdateDirectly(const Site& site) {
-  const double start = Now();
+  const double start = NowMs();
   const std::wstring incoming = site.backup + L".incoming";
   const std::wstring installed = site.plugins + L"\\Tovalin.aip";
   const std::wstring part = site.plugins + L"\\.Tovalin.aip.part";
@@ -124,7 +115,7 @@ double UpdateDirectly(const Site& site) {
   MoveFileExW(part.c_str(), installed.c_str(), 0);
   static_cast<void>(RemoveTree(site.backup));
   MoveFileExW(incoming.c_str(), site.backup.c_str(), 0);
-  return Now() - start;
+  return NowMs() - start;
 }
 
 std::wstring ScratchRoot() {

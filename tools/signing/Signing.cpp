@@ -10,8 +10,6 @@
 namespace corvane::signing {
 namespace {
 
-constexpr std::string_view kSecretFileTag = "tovalin-ed25519-secret ";
-
 // Copies the data of token `name` into `out`, right-aligned (values may lose leading zeros).
 bool CopyToken(gcry_sexp_t from, const char* name, std::span<std::uint8_t> out) {
   GcryptSexp token(gcry_sexp_find_token(from, name, 0));
@@ -88,12 +86,12 @@ std::optional<std::string> SignDocument(const KeyPair& keys, std::string_view pa
 }
 
 std::string SecretKeyFileText(const KeyPair& keys) {
-  return std::string(kSecretFileTag) + Base64UrlEncode(keys.secret) + " " + Base64UrlEncode(keys.publicKey) + "\n";
+  return std::string(kSecretKeyFileTag) + Base64UrlEncode(keys.secret) + " " + Base64UrlEncode(keys.publicKey) + "\n";
 }
 
 std::optional<KeyPair> ReadSecretKeyFileText(std::string_view text) {
-  if (!text.starts_with(kSecretFileTag)) return std::nullopt;
-  text.remove_prefix(kSecretFileTag.size());
+  if (!text.starts_with(kSecretKeyFileTag)) return std::nullopt;
+  text.remove_prefix(kSecretKeyFileTag.size());
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
   const std::size_t blank = text.find(' ');
   if (blank == std::string_view::npos) return std::nullopt;

@@ -24,6 +24,7 @@ std::optional<Ed25519Signature> SignBytes(const KeyPair& keys, std::span<const s
 std::optional<std::string> SignDocument(const KeyPair& keys, std::string_view payloadJson);
 
 // The secret key file: one line "tovalin-ed25519-secret <base64url secret> <base64url public key>".
+inline constexpr std::string_view kSecretKeyFileTag = "tovalin-ed25519-secret ";
 std::string SecretKeyFileText(const KeyPair& keys);
 std::optional<KeyPair> ReadSecretKeyFileText(std::string_view text);
 

@@ -6,28 +6,28 @@
 //   tovalin-sign sign SECRET_FILE PAYLOAD_FILE  prints the signed document
 //   tovalin-sign verify PUBLIC_KEY KID TYPE DOCUMENT_FILE
 //                                               prints "accept" or "reject: …"; exit 0 only on accept
+//   tovalin-sign release SECRET_FILE SOURCE_FOLDER OUTPUT_FOLDER BASE_URL VERSION
+//                        [--kid ID] [--iat N] [--manager EXE VERSION]
+//                                               writes the archives, release.json and release.txt
 #include <sys/stat.h>
 
+#include <charconv>
 #include <cstdio>
-#include <fstream>
+#include <ctime>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "service/SignedDocument.h"
+#include "tools/signing/ReleaseBuilder.h"
 #include "tools/signing/Signing.h"
+#include "tools/signing/ToolFiles.h"
 
 namespace {
 
 using namespace corvane;
 
-bool ReadFile(const std::string& path, std::string& text) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  return !file.bad();
-}
+using signing::ReadWholeFile;
 
 int Fail(const std::string& message) {
   std::cerr << "tovalin-sign: " << message << "\n";
@@ -51,7 +51,7 @@ int KeyGen(const std::string& secretPath) {
 
 std::optional<signing::KeyPair> LoadKeys(const std::string& secretPath) {
   std::string text;
-  if (!ReadFile(secretPath, text)) return std::nullopt;
+  if (!ReadWholeFile(secretPath, text)) return std::nullopt;
   return signing::ReadSecretKeyFileText(text);
 }
 
@@ -66,7 +66,7 @@ int Sign(const std::string& secretPath, const std::string& payloadPath) {
   const auto keys = LoadKeys(secretPath);
   if (!keys) return Fail("cannot read the secret key file " + secretPath);
   std::string payload;
-  if (!ReadFile(payloadPath, payload)) return Fail("cannot read " + payloadPath);
+  if (!ReadWholeFile(payloadPath, payload)) return Fail("cannot read " + payloadPath);
   JsonValue parsed;
   if (!ParseJson(payload, parsed) || !parsed.IsObject()) return Fail("the payload is not a JSON object");
   const auto document = signing::SignDocument(*keys, payload);
@@ -78,12 +78,53 @@ int Sign(const std::string& secretPath, const std::string& payloadPath) {
 int Verify(const std::string& publicKey, const std::string& kid, const std::string& type,
            const std::string& documentPath) {
   std::string document;
-  if (!ReadFile(documentPath, document)) return Fail("cannot read " + documentPath);
+  if (!ReadWholeFile(documentPath, document)) return Fail("cannot read " + documentPath);
   while (!document.empty() && (document.back() == '\n' || document.back() == '\r')) document.pop_back();
   JsonValue payload;
   const SignatureCheck check = OpenSignedDocument(document, {MakeTrustedKey(kid, publicKey)}, type, payload);
   std::cout << SignatureCheckText(check) << "\n";
   return check == SignatureCheck::Accept ? 0 : 1;
+}
+
+bool ParseWholeNumber(std::string_view text, std::int64_t& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() && value >= 0;
+}
+
+// The options after the five fixed arguments of "release".
+bool ParseReleaseOptions(const std::vector<std::string>& options, signing::ReleaseBuildOptions& build) {
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    const std::size_t left = options.size() - i - 1;
+    if (options[i] == "--kid" && left >= 1) {
+      build.kid = options[++i];
+    } else if (options[i] == "--iat" && left >= 1) {
+      if (!ParseWholeNumber(options[++i], build.issuedAt)) return false;
+    } else if (options[i] == "--manager" && left >= 2) {
+      build.manager = signing::ManagerBuild{options[i + 1], options[i + 2]};
+      i += 2;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+int BuildRelease(const std::vector<std::string>& arguments) {
+  signing::ReleaseBuildOptions build;
+  build.sourceFolder = arguments[1];
+  build.outputFolder = arguments[2];
+  build.baseUrl = arguments[3];
+  build.version = arguments[4];
+  build.issuedAt = static_cast<std::int64_t>(std::time(nullptr));
+  if (!ParseReleaseOptions({arguments.begin() + 5, arguments.end()}, build)) {
+    return Fail("release: unknown option or missing value");
+  }
+  const auto keys = LoadKeys(arguments[0]);
+  if (!keys) return Fail("cannot read the secret key file " + arguments[0]);
+  build.keys = *keys;
+  std::string error;
+  if (!signing::BuildRelease(build, error)) return Fail(error);
+  return 0;
 }
 
 }  // namespace
@@ -94,9 +135,12 @@ int main(int argc, char** argv) {
   if (command == "public" && argc == 3) return PrintPublic(argv[2]);
   if (command == "sign" && argc == 4) return Sign(argv[2], argv[3]);
   if (command == "verify" && argc == 6) return Verify(argv[2], argv[3], argv[4], argv[5]);
+  if (command == "release" && argc >= 7) return BuildRelease({argv + 2, argv + argc});
   std::cerr << "usage: tovalin-sign keygen SECRET_FILE\n"
                "       tovalin-sign public SECRET_FILE\n"
                "       tovalin-sign sign SECRET_FILE PAYLOAD_FILE\n"
-               "       tovalin-sign verify PUBLIC_KEY KID TYPE DOCUMENT_FILE\n";
+               "       tovalin-sign verify PUBLIC_KEY KID TYPE DOCUMENT_FILE\n"
+               "       tovalin-sign release SECRET_FILE SOURCE_FOLDER OUTPUT_FOLDER BASE_URL VERSION\n"
+               "                            [--kid ID] [--iat N] [--manager EXE VERSION]\n";
   return 2;
 }

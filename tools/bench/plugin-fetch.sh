@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# One 50 MiB release archive fetched, checked, written and unpacked by FetchPluginFile
+# under Wine, beside the floor (a bare WinHTTP loop into one buffer, the write and
+# tar.exe run directly), against the local release service; then the peak private
+# memory of each in a process of its own.
+# Usage: tools/bench/plugin-fetch.sh   (builds the native tools and the Windows tree first)
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
+build_native >/dev/null
+build_windows >/dev/null
+build_test_tar_exe >/dev/null
+make_test_certificates >/dev/null
+work="$build/bench/plugin-fetch"
+rm -rf "$work" && mkdir -p "$work" && echo normal >"$work/scenario"
+head -c $((50 * 1024 * 1024)) /dev/urandom >"$work/Tovalin.aip"
+publish_test_release "$work/release" "$work/Tovalin.aip" 1.2.0
+export WINEPREFIX="$build/bench/wine-prefix" WINEDEBUG=-all
+export CORVANE_TAR_EXE="$build/tools/tar.exe" CORVANE_TEST_CA_DER="$build/test-tls/ca.der"
+export CORVANE_TRUST_CERTIFICATE_EXE="$build/windows/tools/wine/trust-certificate.exe"
+"$root/tools/wine/prepare-prefix.sh"
+start_release_service "$work/release" "$work/scenario"
+trap stop_release_service EXIT
+program="$build/windows/bench/releases/bench_plugin_fetch.exe"
+for mode in time memory floor; do
+  "$root/tools/wine/run-in-prefix.sh" "$program" "$mode"
+done

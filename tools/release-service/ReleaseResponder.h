@@ -1,0 +1,67 @@
+// The answers of the local release service, without the HTTP around them: the
+// release request and downloads, shaped by the current scenario. Any thread; the
+// per-scenario state (an expired download link) is shared under a lock and starts
+// afresh whenever the scenario word changes or the scenario file is written again
+// (so a test that picks the same scenario as the one before it starts it anew).
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/release-service/ReleaseFolder.h"
+#include "tools/release-service/Scenario.h"
+#include "tools/signing/Signing.h"
+
+namespace corvane::release_service {
+
+struct ServiceReply {
+  int status = 200;
+  std::string body;
+  std::string contentType;             // empty for an empty body
+  std::chrono::milliseconds delay{0};  // how long to wait before answering
+};
+
+struct ResponderSetup {
+  std::filesystem::path releaseFolder;
+  std::filesystem::path scenarioFile;  // empty: always "normal"
+  signing::KeyPair keys;               // re-signs the documents that scenarios change
+  std::vector<std::filesystem::path> privateFiles;  // never downloadable
+};
+
+class ReleaseResponder {
+ public:
+  explicit ReleaseResponder(ResponderSetup setup);
+
+  // POST /v1/release
+  ServiceReply AnswerRelease();
+  // GET /v1/download/<name>
+  ServiceReply AnswerDownload(std::string_view name);
+
+ private:
+  // Reads the scenario word and starts its state afresh when the word or the file changed.
+  std::string EnterScenario();
+  bool LinkExpired(const std::string& word);
+  // True for the first caller in this scenario only.
+  bool ExpireLinkOnce(const std::string& word);
+
+  ServiceReply AnswerWithDocument(Scenario scenario, const std::string& word);
+  std::optional<std::string> DocumentFor(Scenario scenario, const std::string& word);
+  std::optional<std::string> ChangedDocument(Scenario scenario);
+  bool IsReleaseArchive(std::string_view name) const;
+
+  ReleaseFolder folder_;
+  std::filesystem::path scenarioFile_;
+  signing::KeyPair keys_;
+
+  std::mutex mutex_;
+  std::string scenarioWord_;
+  std::string scenarioWriting_;
+  bool linkExpired_ = false;
+};
+
+}  // namespace corvane::release_service
