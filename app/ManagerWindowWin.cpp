@@ -11,6 +11,7 @@
 #include "app/ManagerWindowPrivateWin.h"
 #include "app/OldStartsWin.h"
 #include "app/ResourceBytesWin.h"
+#include "controller/ManagerPlatformWin.h"
 #include "illustrator/ForegroundWin.h"
 #include "support/SettingsStoreWin.h"
 #include "support/TextConversionWin.h"
@@ -39,6 +40,7 @@ void RunAndFree(LPARAM lParam, bool run) {
 ManagerWindow::ManagerWindow() = default;
 
 ManagerWindow::~ManagerWindow() {
+  postTarget_->Close();
   if (bigIcon_ != nullptr) DestroyIcon(bigIcon_);
   if (smallIcon_ != nullptr) DestroyIcon(smallIcon_);
 }
@@ -140,14 +142,16 @@ void ManagerWindow::CreateTooltips() {
 void ManagerWindow::CreateModel() {
   environment_ = MakeManagerEnvironment();
   ManagerCallbacks callbacks;
-  callbacks.post = [this](std::function<void()> call) { Post(std::move(call)); };
+  // Workers may post after this window is gone (a release fetch during close): the
+  // poster holds the shared target, never `this`.
+  callbacks.post = Poster();
   callbacks.postDelayed = [this](unsigned milliseconds, std::function<void()> call) {
     RunLater(milliseconds, std::move(call));
   };
   callbacks.changed = [this] { Layout(); };
   callbacks.bringToFront = [this] { BringToFront(); };
   callbacks.closeWindow = [this] { PostMessageW(hwnd_, WM_CLOSE, 0, 0); };
-  state_ = std::make_unique<ManagerState>(environment_, std::move(callbacks));
+  state_ = std::make_unique<ManagerState>(environment_, MakeWindowsPlatform(), std::move(callbacks));
 }
 
 void ManagerWindow::PlaceOnPrimaryMonitor() {
@@ -177,15 +181,17 @@ void ManagerWindow::OnForegroundWindow(HWND foreground, LONG objectId) {
   std::wstring imagePath;
   if (!IsIllustratorForeground(foreground, objectId, {hwnd_, state_ != nullptr, dialogDepth_}, imagePath)) return;
   state_->RefreshIllustrators();
-  if (state_->ShouldCloseForIllustrator(WideToUtf8(imagePath))) PostMessageW(hwnd_, WM_CLOSE, 0, 0);
+  if (state_->ShouldCloseForIllustrator(WideToUtf8(imagePath))) {
+    PostMessageW(hwnd_, WM_CLOSE, 0, 0);
+  } else {
+    Layout();  // the rebuilt cards (its card now shows it running)
+  }
 }
 
-void ManagerWindow::Post(std::function<void()> call) {
-  auto heapCall = std::make_unique<PostedCall>(std::move(call));
-  HWND target = postTarget_.load();
-  if (target != nullptr && PostMessageW(target, kPostedCallMessage, 0, reinterpret_cast<LPARAM>(heapCall.get()))) {
-    heapCall.release();  // the UI thread owns it now
-  }
+void ManagerWindow::Post(std::function<void()> call) { postTarget_->Post(std::move(call)); }
+
+PostFunction ManagerWindow::Poster() const {
+  return [target = postTarget_](std::function<void()> call) { target->Post(std::move(call)); };
 }
 
 void ManagerWindow::RunLater(unsigned milliseconds, std::function<void()> call) {
@@ -223,7 +229,7 @@ LRESULT CALLBACK ManagerWindow::WindowProcedure(HWND window, UINT message, WPARA
     auto* self = static_cast<ManagerWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     self->hwnd_ = window;
-    self->postTarget_.store(window);
+    self->postTarget_->Open(window);
   }
   auto* self = reinterpret_cast<ManagerWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
@@ -236,7 +242,7 @@ LRESULT ManagerWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (foregroundHook_ != nullptr) UnhookWinEvent(foregroundHook_);
       foregroundHook_ = nullptr;
       if (g_mainWindow == this) g_mainWindow = nullptr;
-      postTarget_.store(nullptr);
+      postTarget_->Close();
       SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
       hwnd_ = nullptr;
       PostQuitMessage(0);

@@ -5,7 +5,6 @@
 
 #include <windows.h>
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ManagerWindowPostWin.h"
 #include "controller/ManagerEnvironment.h"
 #include "controller/ManagerState.h"
 #include "ui/Page.h"
@@ -21,7 +21,6 @@
 
 namespace corvane {
 
-inline constexpr UINT kPostedCallMessage = WM_APP + 1;   // lParam: heap std::function<void()>
 inline constexpr UINT kReopenMessage = WM_APP + 2;       // wParam: an opening
 inline constexpr UINT kRemoveEverythingMessage = WM_APP + 7;
 inline constexpr wchar_t kManagerWindowClass[] = L"TovalinManagerWindow";
@@ -41,6 +40,9 @@ class ManagerWindow {
 
   // Any thread: queues `call` for the UI thread. Dropped unrun when the window is gone.
   void Post(std::function<void()> call);
+  // The same as a function that stays safe to call after this object is destroyed:
+  // it holds the shared post target, never the window. The model's `post` is one.
+  [[nodiscard]] PostFunction Poster() const;
   // UI thread: runs `call` once after `milliseconds`.
   void RunLater(unsigned milliseconds, std::function<void()> call);
   void Layout();
@@ -92,7 +94,8 @@ class ManagerWindow {
   int HitTestPixels(LPARAM lParam) const;
 
   HWND hwnd_ = nullptr;
-  std::atomic<HWND> postTarget_{nullptr};  // what Post() sends to; read by other threads
+  // What Post() sends to; shared with every poster and closed on WM_DESTROY.
+  std::shared_ptr<PostTarget> postTarget_ = std::make_shared<PostTarget>();
   HWINEVENTHOOK foregroundHook_ = nullptr;
   int dialogDepth_ = 0;
   HWND tooltips_ = nullptr;

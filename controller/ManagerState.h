@@ -1,22 +1,40 @@
 // The Manager's controller and model. UI thread only; the window reaches it through
 // the methods below and it reaches the window only through its five callbacks.
 //
-// This is the smallest model that lets the window run: it knows its page, whether an
-// operation runs, and lays out the header. The cards, the release and the operations
-// arrive with the controller's own work.
+// Slow work (the release fetch, downloads and install plans) runs through
+// RunInBackground: a job of copies on a detached thread that posts one completion,
+// which is dropped when the model is gone by then. The class is spread over files by
+// operation: ManagerState.cpp (start, openings, closing, actions),
+// ManagerStateRefresh.cpp (the card rebuild and the view), ManagerStateRelease.cpp
+// (release fetch and update checks), ManagerStateInstall.cpp (install, update,
+// reinstall) and ManagerStateClose.cpp (the close-Illustrator prompt).
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "controller/BackgroundJob.h"
+#include "controller/BatchInstall.h"
+#include "controller/CardStatus.h"
+#include "controller/ClosePrompt.h"
+#include "controller/IllustratorCard.h"
 #include "controller/ManagerEnvironment.h"
 #include "controller/ManagerOpening.h"
+#include "controller/ManagerPlatform.h"
+#include "releases/ReleaseCheck.h"
+#include "releases/ReleaseManifest.h"
 #include "ui/ManagerView.h"
 
 namespace corvane {
 
 struct ManagerCallbacks {
-  std::function<void(std::function<void()>)> post;  // any thread
+  PostFunction post;  // any thread
   std::function<void(unsigned milliseconds, std::function<void()>)> postDelayed;
   std::function<void()> changed;
   std::function<void()> bringToFront;
@@ -25,37 +43,144 @@ struct ManagerCallbacks {
 
 class ManagerState {
  public:
-  ManagerState(const ManagerEnvironment& environment, ManagerCallbacks callbacks);
+  // How long the note of an update check stays.
+  static constexpr unsigned kCheckNoteMilliseconds = 8000;
+  // An install asks for the release again when the last one is older than this.
+  static constexpr std::int64_t kReleaseFreshSeconds = 600;
+
+  // `environment` must outlive the model; `platform` is shared with running jobs.
+  ManagerState(const ManagerEnvironment& environment, std::shared_ptr<ManagerPlatform> platform,
+               ManagerCallbacks callbacks);
   ManagerState(const ManagerState&) = delete;
   ManagerState& operator=(const ManagerState&) = delete;
 
+  // Once, from the window's start: old work folders, cut-short installs, the cards and
+  // (unless hidden) the release.
   void StartUp(bool hidden);
+  // An opening at start or from another process.
   void Opened(ManagerOpening opening, const std::string& illustrator, bool hidden);
+  // The window was shown or the application became active.
   void Update();
-  // Rebuilds the cards and everything derived from them.
+  // Rebuilds the cards and everything derived from them; does not call `changed`.
   void RefreshIllustrators();
-  // True when an Illustrator that came to the front (its program path, UTF-8) already
-  // has the plug-in and nothing needs the Manager, so it may step aside.
-  [[nodiscard]] bool ShouldCloseForIllustrator(const std::string& imagePath) const;
-  void WatchIfDue();
-  void PollClose();
+  // Every 2 seconds: rebuilds when an Illustrator started or ended. True when it did.
+  bool WatchIfDue();
   [[nodiscard]] bool IsBusy() const;
   // False while an install, update or removal runs; the page then says why.
   [[nodiscard]] bool CanClose();
+  // True when an Illustrator that came to the front (its program path, UTF-8) already
+  // has the plug-in and nothing needs the Manager, so it may step aside.
+  [[nodiscard]] bool ShouldCloseForIllustrator(const std::string& imagePath) const;
+  void SetLanguage(const std::string& code);
+  void ToggleSelected(int card);
 
-  ManagerPage Page() const { return page_; }
+  // Release fetch and update checks.
+  void FetchRelease(std::function<void()> then);
+  void CheckForUpdates();
+  void RetryRelease();
+
+  // Install, update and reinstall.
+  void Install(int card);
+  void Reinstall(int card);
+  void InstallSelected();
+  void UpdateAll();
+
+  // The close-Illustrator prompt.
+  void CloseAndContinue();
+  void CancelClose();
+  // Every second from the window's timer.
+  void PollClose();
+
+  [[nodiscard]] ManagerPage Page() const { return page_; }
   // What the page shows, composed and translated now.
-  ManagerView View() const;
+  [[nodiscard]] ManagerView View() const;
   // Runs a widget's action that belongs to the model (the window handles its own).
   void InvokeAction(int action, int param);
 
  private:
+  struct CardNote {
+    std::string text;
+    bool error = false;
+    std::optional<std::string> statusText;  // the status line it was written for
+  };
+
+  // ManagerStateRefresh.cpp
+  void PruneCardNotes();
+  void ClearStaleUpdateNote();
+  void RecomputeSelection();
+  void PublishUpdateNote();
+  [[nodiscard]] CardView ViewOfCard(std::size_t index) const;
+  void FillOperationNotices(ManagerView& view) const;
+  void FillInfoLines(ManagerView& view) const;
+
+  // ManagerStateRelease.cpp
+  void ApplyRelease(ReleaseCheck check);
+  void AcceptRelease(ReleaseCheck check);
+  void FinishCheck();
+
+  // ManagerStateInstall.cpp
+  void InstallNext(std::vector<std::string> keys, bool update);
+  void InstallBatch(const std::vector<std::string>& keys, bool update, bool setup);
+  void CompleteInstallNext(const std::string& key, std::vector<std::string> rest, bool update,
+                           InstallOutcome outcome);
+  void CompleteInstallBatch(const std::vector<std::string>& keys, bool update, bool setup, InstallOutcome outcome);
+  void ApplyWorkerRelease(const InstallOutcome& outcome);
+  [[nodiscard]] InstallJob MakeInstallJob(const std::vector<IllustratorInstall>& installs) const;
+  [[nodiscard]] std::string ReinstallRefusal(const IllustratorCard& card, bool& refused) const;
+
+  // ManagerStateClose.cpp
+  void RequireIllustratorClosed(ChangeKind kind, std::vector<std::string> keys, std::function<void()> then);
+  [[nodiscard]] std::vector<RunningIllustrator> RunningConcerned();
+  void Step(CloseStep step);
+
+  // Shared helpers (ManagerState.cpp)
+  [[nodiscard]] const IllustratorCard* FindCard(const std::string& key) const;
+  [[nodiscard]] bool OperationRuns() const;
+  [[nodiscard]] const ReleaseManifest* CurrentRelease() const;
+  void SetNote(const std::string& key, std::string text, bool error);
+  void Changed() const;
+
   const ManagerEnvironment& environment_;
+  std::shared_ptr<ManagerPlatform> platform_;
   ManagerCallbacks callbacks_;
+  LivenessToken liveness_;
+
   ManagerPage page_ = ManagerPage::Main;
   std::string openedFrom_;
-  std::string notice_;
+  std::vector<IllustratorCard> cards_;
+
+  // The release state.
+  bool releaseAvailable_ = false;
+  ReleaseManifest release_;
+  std::string releaseMessage_;
+  bool releaseNoAnswer_ = false;
+  bool releaseReached_ = false;
+  bool releaseFetched_ = false;  // some fetch has come back
+  std::int64_t releaseTime_ = 0;
+  std::int64_t checkTime_ = 0;
+  std::string updateNote_;
+  bool checking_ = false;
+
+  std::string currentCard_;
+  bool setupNeeded_ = false;
+  std::set<std::string> selected_;
+  bool selectionEdited_ = false;
+  bool checkOnlyPending_ = false;
+  bool startedHidden_ = false;
+  std::string checkIllustrator_;
+
+  std::unique_ptr<ClosePrompt> closePrompt_;
+  std::vector<std::string> closeKeys_;
+  std::function<void()> closeThen_;
+  int closePolls_ = 0;
+
   int operationKind_ = 0;  // 1 install, 2 update, 3 remove; 0 none
+  std::string notice_;
+  std::set<std::string> installing_;
+  bool anyUpdate_ = false;
+  std::map<std::string, CardNote> cardNotes_;
+  HeaderStatus headerStatus_;
+  std::set<std::string> reinstallKeys_;
 };
 
 }  // namespace corvane

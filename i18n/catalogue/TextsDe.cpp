@@ -135,6 +135,7 @@ extern const TextPair kTextsDe[] = {
     {"Updates are not available right now. Try again later.", "Updates sind derzeit nicht verfügbar. Versuchen Sie es später erneut."},
     {"An update is ready.", "Ein Update steht bereit."},
     {"Tovalin is up to date.", "Tovalin ist auf dem neuesten Stand."},
+    {"The server did not answer. Try again when you are online.", "Der Server hat nicht geantwortet. Versuchen Sie es erneut, wenn Sie online sind."},
 
     // Tovalin Manager's own update
     {"Tovalin Manager {version} is available.", "Tovalin Manager {version} ist verfügbar."},

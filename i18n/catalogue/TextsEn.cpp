@@ -136,6 +136,7 @@ extern const TextPair kTextsEn[] = {
     {"Updates are not available right now. Try again later.", "Updates are not available right now. Try again later."},
     {"An update is ready.", "An update is ready."},
     {"Tovalin is up to date.", "Tovalin is up to date."},
+    {"The server did not answer. Try again when you are online.", "The server did not answer. Try again when you are online."},
 
     // Tovalin Manager's own update
     {"Tovalin Manager {version} is available.", "Tovalin Manager {version} is available."},

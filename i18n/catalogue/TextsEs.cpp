@@ -135,6 +135,7 @@ extern const TextPair kTextsEs[] = {
     {"Updates are not available right now. Try again later.", "Las actualizaciones no están disponibles en este momento. Vuelva a intentarlo más tarde."},
     {"An update is ready.", "Hay una actualización lista."},
     {"Tovalin is up to date.", "Tovalin está actualizado."},
+    {"The server did not answer. Try again when you are online.", "El servidor no respondió. Vuelva a intentarlo cuando esté conectado."},
 
     // Tovalin Manager's own update
     {"Tovalin Manager {version} is available.", "Tovalin Manager {version} está disponible."},

@@ -135,6 +135,7 @@ extern const TextPair kTextsFr[] = {
     {"Updates are not available right now. Try again later.", "Les mises à jour ne sont pas disponibles pour le moment. Réessayez plus tard."},
     {"An update is ready.", "Une mise à jour est prête."},
     {"Tovalin is up to date.", "Tovalin est à jour."},
+    {"The server did not answer. Try again when you are online.", "Le serveur n'a pas répondu. Réessayez lorsque vous serez en ligne."},
 
     // Tovalin Manager's own update
     {"Tovalin Manager {version} is available.", "Tovalin Manager {version} est disponible."},

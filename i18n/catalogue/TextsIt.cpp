@@ -135,6 +135,7 @@ extern const TextPair kTextsIt[] = {
     {"Updates are not available right now. Try again later.", "Gli aggiornamenti non sono disponibili al momento. Riprovare più tardi."},
     {"An update is ready.", "Un aggiornamento è pronto."},
     {"Tovalin is up to date.", "Tovalin è aggiornato."},
+    {"The server did not answer. Try again when you are online.", "Il server non ha risposto. Riprova quando sei online."},
 
     // Tovalin Manager's own update
     {"Tovalin Manager {version} is available.", "Tovalin Manager {version} è disponibile."},

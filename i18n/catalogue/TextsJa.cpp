@@ -135,6 +135,7 @@ extern const TextPair kTextsJa[] = {
     {"Updates are not available right now. Try again later.", "現在、更新は利用できません。しばらくしてからもう一度お試しください。"},
     {"An update is ready.", "更新プログラムを利用できます。"},
     {"Tovalin is up to date.", "Tovalin は最新の状態です。"},
+    {"The server did not answer. Try again when you are online.", "サーバーから応答がありませんでした。オンラインのときにもう一度お試しください。"},
 
     // Tovalin Manager's own update
     {"Tovalin Manager {version} is available.", "Tovalin Manager {version} を利用できます。"},

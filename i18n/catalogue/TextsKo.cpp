@@ -135,6 +135,7 @@ extern const TextPair kTextsKo[] = {
     {"Updates are not available right now. Try again later.", "지금은 업데이트를 사용할 수 없습니다. 나중에 다시 시도하세요."},
     {"An update is ready.", "업데이트를 사용할 수 있습니다."},
     {"Tovalin is up to date.", "Tovalin이 최신 상태입니다."},
+    {"The server did not answer. Try again when you are online.", "서버가 응답하지 않았습니다. 온라인 상태일 때 다시 시도하세요."},
 
     // Tovalin Manager's own update
     {"Tovalin Manager {version} is available.", "Tovalin Manager {version} 버전을 사용할 수 있습니다."},

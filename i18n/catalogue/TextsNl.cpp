@@ -135,6 +135,7 @@ extern const TextPair kTextsNl[] = {
     {"Updates are not available right now. Try again later.", "Updates zijn op dit moment niet beschikbaar. Probeer het later opnieuw."},
     {"An update is ready.", "Er staat een update klaar."},
     {"Tovalin is up to date.", "Tovalin is up-to-date."},
+    {"The server did not answer. Try again when you are online.", "De server gaf geen antwoord. Probeer het opnieuw wanneer u online bent."},
 
     // Tovalin Manager's own update
     {"Tovalin Manager {version} is available.", "Tovalin Manager {version} is beschikbaar."},

@@ -135,6 +135,7 @@ extern const TextPair kTextsPl[] = {
     {"Updates are not available right now. Try again later.", "Aktualizacje są teraz niedostępne. Spróbuj ponownie później."},
     {"An update is ready.", "Aktualizacja jest gotowa."},
     {"Tovalin is up to date.", "Tovalin jest aktualny."},
+    {"The server did not answer. Try again when you are online.", "Serwer nie odpowiedział. Spróbuj ponownie, gdy będziesz online."},
 
     // Tovalin Manager's own update
     {"Tovalin Manager {version} is available.", "Dostępna jest nowa wersja: Tovalin Manager {version}."},

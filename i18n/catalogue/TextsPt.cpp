@@ -135,6 +135,7 @@ extern const TextPair kTextsPt[] = {
     {"Updates are not available right now. Try again later.", "As atualizações não estão disponíveis no momento. Tente novamente mais tarde."},
     {"An update is ready.", "Uma atualização está pronta."},
     {"Tovalin is up to date.", "O Tovalin está atualizado."},
+    {"The server did not answer. Try again when you are online.", "O servidor não respondeu. Tente novamente quando estiver online."},
 
     // Tovalin Manager's own update
     {"Tovalin Manager {version} is available.", "O Tovalin Manager {version} está disponível."},

@@ -135,6 +135,7 @@ extern const TextPair kTextsTr[] = {
     {"Updates are not available right now. Try again later.", "Güncelleştirmeler şu anda kullanılamıyor. Daha sonra yeniden deneyin."},
     {"An update is ready.", "Bir güncelleştirme hazır."},
     {"Tovalin is up to date.", "Tovalin güncel."},
+    {"The server did not answer. Try again when you are online.", "Sunucu yanıt vermedi. Çevrimiçi olduğunuzda yeniden deneyin."},
 
     // Tovalin Manager's own update
     {"Tovalin Manager {version} is available.", "Tovalin Manager {version} kullanılabilir."},

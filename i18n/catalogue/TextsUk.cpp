@@ -135,6 +135,7 @@ extern const TextPair kTextsUk[] = {
     {"Updates are not available right now. Try again later.", "Оновлення зараз недоступні. Повторіть спробу пізніше."},
     {"An update is ready.", "Оновлення готове."},
     {"Tovalin is up to date.", "Tovalin має найновішу версію."},
+    {"The server did not answer. Try again when you are online.", "Сервер не відповів. Спробуйте ще раз, коли будете в мережі."},
 
     // Tovalin Manager's own update
     {"Tovalin Manager {version} is available.", "Доступна версія Tovalin Manager {version}."},

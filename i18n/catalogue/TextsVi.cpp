@@ -135,6 +135,7 @@ extern const TextPair kTextsVi[] = {
     {"Updates are not available right now. Try again later.", "Hiện không thể cập nhật. Hãy thử lại sau."},
     {"An update is ready.", "Đã có bản cập nhật."},
     {"Tovalin is up to date.", "Tovalin đã là bản mới nhất."},
+    {"The server did not answer. Try again when you are online.", "Máy chủ không phản hồi. Hãy thử lại khi bạn có kết nối mạng."},
 
     // Tovalin Manager's own update
     {"Tovalin Manager {version} is available.", "Đã có Tovalin Manager {version}."},

@@ -135,6 +135,7 @@ extern const TextPair kTextsZhHans[] = {
     {"Updates are not available right now. Try again later.", "目前无法获取更新。请稍后重试。"},
     {"An update is ready.", "有可用的更新。"},
     {"Tovalin is up to date.", "Tovalin 已是最新版本。"},
+    {"The server did not answer. Try again when you are online.", "服务器没有响应。请在联网时重试。"},
 
     // Tovalin Manager's own update
     {"Tovalin Manager {version} is available.", "Tovalin Manager {version} 现已推出。"},

@@ -135,6 +135,7 @@ extern const TextPair kTextsZhHant[] = {
     {"Updates are not available right now. Try again later.", "目前無法取得更新。請稍後再試。"},
     {"An update is ready.", "已有可用的更新。"},
     {"Tovalin is up to date.", "Tovalin 已是最新版本。"},
+    {"The server did not answer. Try again when you are online.", "伺服器沒有回應。請在連線時再試一次。"},
 
     // Tovalin Manager's own update
     {"Tovalin Manager {version} is available.", "Tovalin Manager {version} 現已推出。"},

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -87,6 +88,44 @@ TEST_F(ManagerWindowTest, CallsPostedAfterTheWindowIsGoneNeverRunAndAreFreed) {
   EXPECT_FALSE(ran);
   EXPECT_EQ(ranAfterClose.load(), 0);
   EXPECT_TRUE(watch.expired()) << "every posted call was destroyed";
+}
+
+// A worker that finishes after its window (and the object that owned it) is gone
+// still holds the window's poster. Its call must be dropped and freed, and must not
+// reach a later window that happens to live at the same address.
+TEST_F(ManagerWindowTest, APosterThatOutlivesItsWindowNeverReachesTheNextOne) {
+  std::optional<ManagerWindow> slot;
+  slot.emplace();
+  PostFunction oldPoster = slot->Poster();
+  std::thread closer([] {
+    HWND handle = WaitForOwnWindow();
+    if (handle != nullptr) PostMessageW(handle, WM_CLOSE, 0, 0);
+  });
+  EXPECT_EQ(slot->Run(ManagerCommandLine{}), 0);
+  closer.join();
+  slot.reset();
+
+  auto token = std::make_shared<int>(0);
+  std::weak_ptr<int> watch = token;
+  std::atomic<bool> lateCallRan{false};
+  bool ownCallRan = false;
+  slot.emplace();  // the same storage as the first window
+  ManagerWindow& second = *slot;
+  std::thread worker([&] {
+    HWND handle = WaitForOwnWindow();
+    if (handle == nullptr) return;
+    oldPoster([token, &lateCallRan] { lateCallRan = true; });
+    second.Post([&ownCallRan, handle] {
+      ownCallRan = true;
+      PostMessageW(handle, WM_CLOSE, 0, 0);
+    });
+  });
+  EXPECT_EQ(second.Run(ManagerCommandLine{}), 0);
+  worker.join();
+  token.reset();
+  EXPECT_TRUE(ownCallRan);
+  EXPECT_FALSE(lateCallRan) << "the first window's late call ran in the second window";
+  EXPECT_TRUE(watch.expired()) << "the late call was destroyed";
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+#include "controller/ManagerPlatformWin.h"
+
+#include <windows.h>
+
+#include <chrono>
+
+#include "controller/UpdateNote.h"
+#include "i18n/LanguageChoiceWin.h"
+#include "illustrator/IllustratorsWin.h"
+#include "illustrator/ProcessSnapshotWin.h"
+#include "illustrator/SettingsListsWin.h"
+#include "installer/ApplyPlansWin.h"
+#include "installer/FileTreeWin.h"
+#include "installer/InstallRecordsWin.h"
+#include "installer/InstallTempFolderWin.h"
+#include "installer/RecoveryWin.h"
+#include "installer/WholeFilesWin.h"
+#include "releases/PluginFetchWin.h"
+#include "releases/ReleaseServiceWin.h"
+#include "releases/TempFoldersWin.h"
+#include "support/SettingsStoreWin.h"
+#include "support/TextConversionWin.h"
+
+namespace corvane {
+namespace {
+
+struct WindowsOfProcess {
+  DWORD processId = 0;
+};
+
+BOOL CALLBACK CloseIfOwnedBy(HWND window, LPARAM context) {
+  const auto* wanted = reinterpret_cast<const WindowsOfProcess*>(context);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  // Posted, never sent: a busy Illustrator cannot hold up the Manager.
+  if (owner == wanted->processId && IsWindowVisible(window)) PostMessageW(window, WM_CLOSE, 0, 0);
+  return TRUE;
+}
+
+class WindowsPlatform final : public ManagerPlatform {
+ public:
+  bool RunningIsInstalledCopy() override { return corvane::RunningIsInstalledCopy(); }
+  void CleanOldTempFolders() override { corvane::CleanOldTempFolders(); }
+  std::vector<IllustratorInstall> FindIllustrators() override { return corvane::FindIllustrators(); }
+  void RecoverCutShortInstall(const IllustratorInstall& install) override {
+    static_cast<void>(corvane::RecoverCutShortInstall(install));
+  }
+
+  std::vector<DiscoveredIllustrator> DiscoverIllustrators() override { return corvane::DiscoverIllustrators(); }
+  std::vector<std::uint32_t> RunningProcessIds(const std::vector<std::wstring>& exePaths) override {
+    if (exePaths.empty()) return {};
+    return corvane::RunningProcessIds(exePaths);
+  }
+  void CloseProcessWindows(std::uint32_t processId) override {
+    if (processId == 0) return;
+    WindowsOfProcess wanted{processId};
+    EnumWindows(CloseIfOwnedBy, reinterpret_cast<LPARAM>(&wanted));
+  }
+  void RememberExpected(const std::vector<std::string>& names) override { corvane::RememberExpected(names); }
+
+  void ChooseLanguage(const std::string& code) override {
+    WriteLanguage(code);
+    // The stored choice, or without one the best match for the Windows languages.
+    ChooseStartLanguage();
+  }
+  void PublishUpdateNote(const std::string& dataFolder, const std::string& text) override {
+    const std::wstring path = Utf8ToWide(dataFolder) + L"\\" + Utf8ToWide(std::string(kUpdateNoteFileName));
+    if (text.empty()) {
+      DeleteFileW(path.c_str());  // a missing file is fine
+      return;
+    }
+    std::string current;
+    if (ReadWholeFile(path, current) && current == text) return;
+    static_cast<void>(WriteFileAtomically(path, text));
+  }
+  // Copying the Manager into its installed place comes with the Manager's own set-up.
+  bool SetUpManager() override { return false; }
+
+  std::int64_t Now() override {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+  }
+
+  ReleaseCheck AskForRelease(const ManagerEnvironment& environment) override {
+    return corvane::AskForRelease(environment);
+  }
+  std::wstring NewWorkFolder() override { return NewInstallTempFolder(); }
+  DownloadResult FetchPluginFile(const ManagerEnvironment& environment, const ReleaseManifest& manifest,
+                                 const IllustratorInstall& install, const std::wstring& workFolder) override {
+    return corvane::FetchPluginFile(environment, manifest, install, workFolder);
+  }
+  void ApplyPlans(const std::vector<IllustratorInstall>& installs, const std::vector<std::wstring>& sources,
+                  const std::vector<std::wstring>& workFolders, std::vector<DownloadResult>& results) override {
+    corvane::ApplyPlans(installs, sources, workFolders, results);
+  }
+  std::string PluginFileVersion(const std::wstring& path) override { return corvane::PluginFileVersion(path); }
+  void RecordInstall(const IllustratorInstall& install, const std::wstring& pluginPath, const std::string& version,
+                     const std::string& sha256) override {
+    corvane::RecordInstall(install, pluginPath, version, sha256);
+  }
+  void RemoveWorkFolder(const std::wstring& folder) override { static_cast<void>(RemoveTree(folder)); }
+};
+
+}  // namespace
+
+std::shared_ptr<ManagerPlatform> MakeWindowsPlatform() { return std::make_shared<WindowsPlatform>(); }
+
+}  // namespace corvane
