@@ -4,6 +4,7 @@
 
 #include "illustrator/DiscoveryReadsWin.h"
 #include "illustrator/PluginSearch.h"
+#include "installer/BackupClaim.h"
 #include "installer/BackupFolder.h"
 #include "installer/ElevatedRunWin.h"
 #include "installer/FileTreeWin.h"
@@ -11,6 +12,7 @@
 #include "installer/PlanBuilders.h"
 #include "installer/PlanExchange.h"
 #include "installer/PlanExecutor.h"
+#include "installer/PlanPaths.h"
 #include "installer/PlanText.h"
 #include "installer/RecoveryWin.h"
 #include "installer/WholeFilesWin.h"
@@ -65,12 +67,21 @@ bool AllWritable(const std::vector<std::wstring>& folders, const PlanContext& co
   });
 }
 
-// Runs or holds back the plan of one Illustrator; the plan file when it was held back.
+// A plan held back for the elevated copy and the backup folder it was made for.
+struct HeldPlan {
+  InstallPlan plan;
+  std::string backup;
+};
+
+// Runs or holds back the plan of one Illustrator; the plan file when it was held back,
+// with the plan in `held`.
 std::wstring ApplyOne(const IllustratorInstall& install, const std::wstring& source, const std::wstring& workFolder,
-                      const PlanContext& context, DownloadResult& result) {
+                      const PlanContext& context, DownloadResult& result, HeldPlan& held) {
   static_cast<void>(RecoverCutShortInstall(install, context));
   WinInstallFileSystem fs;
-  const std::string backup = BackupFolder(context.dataFolder, install);
+  // Claimed before the plan is made, so that another Illustrator of the same folder name
+  // never takes this backup folder for its own.
+  const std::string backup = ClaimBackupFolder(context.dataFolder, install, fs);
   // A collection the recovery could not commit holds the only copy of what an earlier
   // plan displaced; a new plan would clear it first.
   if (backup.empty() || fs.Exists(backup + std::string(kIncomingSuffix))) {
@@ -95,17 +106,30 @@ std::wstring ApplyOne(const IllustratorInstall& install, const std::wstring& sou
     Fail(result, DownloadKind::NotPutIn, true);
     return {};
   }
+  held.plan = made.plan;
+  held.backup = backup;
   return planPath;
 }
 
-void TakeAnswer(const ElevatedAnswer& answer, DownloadResult& result) {
+// True when the plan's collection or its part file is on the disk: the plan got past
+// its prepare phase (which removes both) and was not finished or undone.
+bool LeftTraces(const HeldPlan& held) {
+  WinInstallFileSystem fs;
+  if (!held.backup.empty() && fs.Exists(held.backup + std::string(kIncomingSuffix))) return true;
+  const std::string& installed = held.plan.installed;
+  return !installed.empty() && fs.Exists(JoinPlanPath(ParentPlanPath(installed), kPartFileName));
+}
+
+void TakeAnswer(const ElevatedAnswer& answer, bool tracesLeft, DownloadResult& result) {
   if (answer.startFailure != DownloadKind::Ok) {
     Fail(result, answer.startFailure, true);
     return;
   }
   const auto code = static_cast<PlanExitCode>(answer.code);
   result.ok = IsSuccess(code);
-  if (!result.ok) Fail(result, DownloadKind::NotPutIn, LeavesAsBefore(code));
+  // Without an answer the elevated copy may have died half-way: only the disk tells.
+  const bool asBefore = LeavesAsBefore(code) && (answer.answered || !tracesLeft);
+  if (!result.ok) Fail(result, DownloadKind::NotPutIn, asBefore);
 }
 
 }  // namespace
@@ -120,20 +144,27 @@ void ApplyPlans(const std::vector<IllustratorInstall>& installs, const std::vect
                 const PlanContext& context) {
   std::vector<std::size_t> heldBack;
   std::vector<std::wstring> planPaths;
+  std::vector<HeldPlan> heldPlans;
   const std::size_t count = std::min(installs.size(), results.size());
   for (std::size_t index = 0; index < count; ++index) {
     if (results[index].kind != DownloadKind::Ok) continue;
     results[index].ok = false;
     results[index].leftAsBefore = true;
-    std::wstring planPath =
-        ApplyOne(installs[index], Entry(sources, index), Entry(workFolders, index), context, results[index]);
+    HeldPlan held;
+    std::wstring planPath = ApplyOne(installs[index], Entry(sources, index), Entry(workFolders, index), context,
+                                     results[index], held);
     if (planPath.empty()) continue;
     heldBack.push_back(index);
     planPaths.push_back(std::move(planPath));
+    heldPlans.push_back(std::move(held));
   }
   if (planPaths.empty()) return;
   const std::vector<ElevatedAnswer> answers = RunElevated(planPaths, context);
-  for (std::size_t held = 0; held < heldBack.size(); ++held) TakeAnswer(answers[held], results[heldBack[held]]);
+  for (std::size_t held = 0; held < heldBack.size(); ++held) {
+    const std::size_t index = heldBack[held];
+    const bool tracesLeft = !answers[held].answered && LeftTraces(heldPlans[held]);
+    TakeAnswer(answers[held], tracesLeft, results[index]);
+  }
 }
 
 }  // namespace corvane

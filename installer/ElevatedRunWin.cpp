@@ -19,10 +19,10 @@ std::wstring ListPathBeside(const std::wstring& planPath) {
   return planPath.substr(0, last + 1) + std::wstring(kPlanListFileName);
 }
 
-int ReadAnswer(const std::wstring& planPath) {
+void ReadAnswer(const std::wstring& planPath, ElevatedAnswer& answer) {
   std::string text;
-  if (!ReadWholeFile(AnswerPath(planPath), text)) return static_cast<int>(PlanExitCode::FailedAsBefore);
-  return ReadAnswerCode(text);
+  answer.answered = ReadWholeFile(AnswerPath(planPath), text);
+  answer.code = answer.answered ? ReadAnswerCode(text) : static_cast<int>(PlanExitCode::FailedAsBefore);
 }
 
 // Starts the elevated copy on the list and waits for it; the kind of a failed start.
@@ -54,7 +54,7 @@ std::vector<ElevatedAnswer> RunElevated(const std::vector<std::wstring>& planPat
   if (!listPath.empty() && WriteNewFile(listPath, JoinPlanList(lines))) failure = RunList(listPath, context);
   for (const std::size_t index : listed) {
     answers[index].startFailure = failure;
-    if (failure == DownloadKind::Ok) answers[index].code = ReadAnswer(planPaths[index]);
+    if (failure == DownloadKind::Ok) ReadAnswer(planPaths[index], answers[index]);
   }
   return answers;
 }

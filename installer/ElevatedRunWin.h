@@ -18,6 +18,7 @@ namespace corvane {
 struct ElevatedAnswer {
   DownloadKind startFailure = DownloadKind::Ok;
   int code = 3;
+  bool answered = false;  // the code was read from the plan's answer file
 };
 
 // Writes the plans list next to the first plan ("plans.txt"), starts the elevated copy

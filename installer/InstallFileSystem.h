@@ -23,6 +23,11 @@ class InstallFileSystem {
   // Removes a file or a whole tree; a missing path counts as removed. Links are removed,
   // never followed. False when anything stayed behind.
   virtual bool RemoveTree(const std::string& path) = 0;
+  // Creates the file with these bytes and flushes it to the disk; fails when the path
+  // exists. A failed write may leave part of the file behind.
+  virtual bool CreateTextFile(const std::string& path, const std::string& text) = 0;
+  // Reads a small file made by CreateTextFile; false when it can't be read whole.
+  virtual bool ReadTextFile(const std::string& path, std::string& text) = 0;
 };
 
 }  // namespace corvane

@@ -6,6 +6,8 @@
 
 #include "illustrator/PathText.h"
 #include "installer/FileTreeWin.h"
+#include "installer/WholeFilesWin.h"
+#include "support/OwnedHandleWin.h"
 
 namespace corvane {
 namespace {
@@ -65,5 +67,24 @@ bool WinInstallFileSystem::Copy(const std::string& from, const std::string& to) 
 }
 
 bool WinInstallFileSystem::RemoveTree(const std::string& path) { return corvane::RemoveTree(WideInstallPath(path)); }
+
+bool WinInstallFileSystem::CreateTextFile(const std::string& path, const std::string& text) {
+  const std::wstring target = WideInstallPath(path);
+  if (target.empty() || text.size() > kMaxWholeFileBytes) return false;
+  // Written through and flushed: the record must be on the disk before the move it
+  // describes.
+  const KernelHandle file(CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr));
+  if (!file) return false;
+  DWORD written = 0;
+  const bool complete = ::WriteFile(file.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
+                        written == text.size();
+  return complete && FlushFileBuffers(file.Get()) != FALSE;
+}
+
+bool WinInstallFileSystem::ReadTextFile(const std::string& path, std::string& text) {
+  const std::wstring source = WideInstallPath(path);
+  return !source.empty() && ReadWholeFile(source, text);
+}
 
 }  // namespace corvane

@@ -15,6 +15,8 @@ class WinInstallFileSystem final : public InstallFileSystem {
   bool Move(const std::string& from, const std::string& to) override;
   bool Copy(const std::string& from, const std::string& to) override;
   bool RemoveTree(const std::string& path) override;
+  bool CreateTextFile(const std::string& path, const std::string& text) override;
+  bool ReadTextFile(const std::string& path, std::string& text) override;
 };
 
 }  // namespace corvane

@@ -5,7 +5,7 @@
 namespace corvane {
 namespace {
 
-constexpr std::array<std::string_view, 4> kOpNames = {"mkdir", "move", "copy", "remove"};
+constexpr std::array<std::string_view, 5> kOpNames = {"mkdir", "move", "copy", "remove", "write"};
 
 }  // namespace
 

@@ -14,13 +14,20 @@ inline constexpr std::string_view kPluginFileName = "Tovalin.aip";
 inline constexpr std::string_view kPartFileName = ".Tovalin.aip.part";
 // What a running plan adds to the backup folder's name for the copies it displaces.
 inline constexpr std::string_view kIncomingSuffix = ".incoming";
+// Next to each displaced copy in the collection: a text file holding the folder the
+// copy was taken from, so that an undo puts it back there.
+inline constexpr std::string_view kOriginRecordName = "origin";
+// A folder in the collection made once every copy is displaced and the new file is
+// complete: from then on a cut plan is finished, not undone.
+inline constexpr std::string_view kDoneMarkerName = "done";
 
-// The operations, numbered as in the plan text's order of names.
-enum class PlanOp : int { Mkdir = 0, Move = 1, Copy = 2, Remove = 3 };
+// The operations, numbered as in the plan text's order of names. Write creates the
+// file `to` holding the text `from` (a folder path: the origin record).
+enum class PlanOp : int { Mkdir = 0, Move = 1, Copy = 2, Remove = 3, Write = 4 };
 
 struct PlanStep {
   PlanOp op = PlanOp::Mkdir;
-  std::string from;  // move and copy only
+  std::string from;  // move and copy: the source; write: the text written
   std::string to;    // the target; the folder of mkdir; what remove removes
 };
 
@@ -57,7 +64,7 @@ enum class PlanExitCode : int {
 }
 [[nodiscard]] inline bool LeavesAsBefore(PlanExitCode code) { return code != PlanExitCode::FailedChanged; }
 
-// "mkdir", "move", "copy", "remove"; empty for a number outside the four.
+// "mkdir", "move", "copy", "remove", "write"; empty for a number outside the five.
 [[nodiscard]] std::string_view PlanOpName(PlanOp op);
 // The operation of a name (exact comparison); false for any other text.
 [[nodiscard]] bool PlanOpFromName(std::string_view name, PlanOp& op);

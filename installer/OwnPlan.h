@@ -11,9 +11,11 @@ namespace corvane {
 //   mkdir   always
 //   copy    a plug-in file to "Tovalin.aip" or ".Tovalin.aip.part"
 //   move    a plug-in file into a backup entry (or a numbered folder in one), keeping its
-//           name; one backup entry to another; or ".Tovalin.aip.part" to "Tovalin.aip"
-//           in the same folder
+//           name; a collection (B + ".incoming") to its own backup folder B; or
+//           ".Tovalin.aip.part" to "Tovalin.aip" in the same folder
 //   remove  a backup entry, or a ".Tovalin.aip.part" file
+//   write   the origin record in a numbered folder of a backup entry
+// An owner record beside a backup folder (BackupFolder.h) is never a backup entry here.
 [[nodiscard]] bool IsOwnPlan(const InstallPlan& plan);
 
 }  // namespace corvane

@@ -9,13 +9,18 @@ namespace {
 
 PlanStep Step(PlanOp op, std::string from, std::string to) { return PlanStep{op, std::move(from), std::move(to)}; }
 
-// The displacement of `copies` into backup + ".incoming"/1, /2, ... and its commit.
+std::string IncomingOf(const std::string& backup) { return backup + std::string(kIncomingSuffix); }
+
+// The displacement of `copies` into backup + ".incoming"/1, /2, ..., each with the
+// record of the folder it came from written before it moves, and the commit that turns
+// the collection into the kept backup.
 void AddBackupSteps(InstallPlan& plan, const std::vector<std::string>& copies, const std::string& backup) {
-  const std::string incoming = backup + std::string(kIncomingSuffix);
+  const std::string incoming = IncomingOf(backup);
   plan.prepare.push_back(Step(PlanOp::Remove, {}, incoming));
   for (std::size_t index = 0; index < copies.size(); ++index) {
     const std::string folder = JoinPlanPath(incoming, std::to_string(index + 1));
     plan.steps.push_back(Step(PlanOp::Mkdir, {}, folder));
+    plan.steps.push_back(Step(PlanOp::Write, ParentPlanPath(copies[index]), JoinPlanPath(folder, kOriginRecordName)));
     plan.steps.push_back(Step(PlanOp::Move, copies[index], JoinPlanPath(folder, LeafName(copies[index]))));
   }
   if (copies.empty()) return;
@@ -24,10 +29,16 @@ void AddBackupSteps(InstallPlan& plan, const std::vector<std::string>& copies, c
   plan.backup = backup;
 }
 
+// Marks the collection once nothing is left to undo but the last step: a plan cut after
+// this is finished by the recovery rather than undone.
+void AddDoneMarker(InstallPlan& plan, const std::string& backup) {
+  if (plan.backup.empty()) return;
+  plan.steps.push_back(Step(PlanOp::Mkdir, {}, JoinPlanPath(IncomingOf(backup), kDoneMarkerName)));
+}
+
 bool StepsAreSafe(const std::vector<PlanStep>& steps) {
   for (const PlanStep& step : steps) {
-    if (!IsSafePlanPath(step.to)) return false;
-    if (!step.from.empty() && !IsSafePlanPath(step.from)) return false;
+    if (!HasSafePaths(step)) return false;
   }
   return true;
 }
@@ -51,6 +62,7 @@ InstallPlan BuildInstallPlan(const std::string& source, const std::string& targe
   plan.prepare.push_back(Step(PlanOp::Remove, {}, part));
   plan.steps.push_back(Step(PlanOp::Mkdir, {}, target));
   plan.steps.push_back(Step(PlanOp::Copy, source, part));
+  AddDoneMarker(plan, backup);
   plan.steps.push_back(Step(PlanOp::Move, part, plan.installed));
   return KeepIfSafe(std::move(plan));
 }
@@ -58,6 +70,7 @@ InstallPlan BuildInstallPlan(const std::string& source, const std::string& targe
 InstallPlan BuildRemovePlan(const std::vector<std::string>& copies, const std::string& backup) {
   InstallPlan plan;
   AddBackupSteps(plan, copies, backup);
+  AddDoneMarker(plan, backup);
   return KeepIfSafe(std::move(plan));
 }
 

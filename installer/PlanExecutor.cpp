@@ -15,20 +15,30 @@ bool Apply(const PlanStep& step, InstallFileSystem& fs) {
       return fs.Copy(step.from, step.to);
     case PlanOp::Remove:
       return fs.RemoveTree(step.to);
+    case PlanOp::Write:
+      return fs.CreateTextFile(step.to, step.from);
   }
   return false;
 }
 
-bool WritesTarget(const PlanStep& step) { return step.op == PlanOp::Move || step.op == PlanOp::Copy; }
+bool WritesTarget(const PlanStep& step) {
+  return step.op == PlanOp::Move || step.op == PlanOp::Copy || step.op == PlanOp::Write;
+}
+
+// A copy or a write that failed half-way may have left part of its target behind.
+bool MayLeavePart(const PlanStep& step) { return step.op == PlanOp::Copy || step.op == PlanOp::Write; }
 
 // Undoes the first `count` main steps, last first. Folders made stay, and nothing that
-// was removed can come back. Every undo is tried; false when any of them failed.
+// was removed can come back. Every undo is tried; false when any of them failed. A
+// record that can't be removed stays in the collection, which the next recovery
+// clears: it does not make the rollback incomplete.
 bool RollBack(const std::vector<PlanStep>& steps, std::size_t count, InstallFileSystem& fs) {
   bool complete = true;
   for (std::size_t index = count; index-- > 0;) {
     const PlanStep& step = steps[index];
     if (step.op == PlanOp::Move && !fs.Move(step.to, step.from)) complete = false;
     if (step.op == PlanOp::Copy && !fs.RemoveTree(step.to)) complete = false;
+    if (step.op == PlanOp::Write) static_cast<void>(fs.RemoveTree(step.to));
   }
   return complete;
 }
@@ -62,8 +72,7 @@ PlanResult RunPlan(const InstallPlan& plan, InstallFileSystem& fs) {
     bool failed = WritesTarget(step) && fs.Exists(step.to);
     if (!failed && !Apply(step, fs)) {
       failed = true;
-      // A copy that failed half-way may have left part of its target behind.
-      if (step.op == PlanOp::Copy) static_cast<void>(fs.RemoveTree(step.to));
+      if (MayLeavePart(step)) static_cast<void>(fs.RemoveTree(step.to));
     }
     if (failed) {
       result.failedStep = static_cast<int>(index);
@@ -87,7 +96,9 @@ PlanResult RunRecoveryPlan(const InstallPlan& plan, InstallFileSystem& fs) {
       result.committed = false;
       result.failedStep = static_cast<int>(index);
       result.rolledBack = RollBack(plan.steps, index, fs);
-      break;
+      // The commit was chosen for a complete main phase (it may remove a collection
+      // whose copies were all put back): the traces stay for the next recovery.
+      return result;
     }
   }
   if (!RunCommit(plan.commit, fs)) {

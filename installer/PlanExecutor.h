@@ -13,9 +13,9 @@ namespace corvane {
 [[nodiscard]] PlanResult RunPlan(const InstallPlan& plan, InstallFileSystem& fs);
 
 // Runs a plan that finishes or undoes a cut-short one: prepare failures are ignored, a
-// failing main step clears `committed` and rolls back the steps before it, and the
-// commit steps run in every case (a failure clears `committed`). The main phase may be
-// empty.
+// failing main step clears `committed`, rolls back the steps before it and skips the
+// commit (the traces stay for the next recovery); a failing commit step clears
+// `committed`. The main phase may be empty.
 [[nodiscard]] PlanResult RunRecoveryPlan(const InstallPlan& plan, InstallFileSystem& fs);
 
 }  // namespace corvane

@@ -81,8 +81,27 @@ std::string ParentPlanPath(std::string_view path) {
 }
 
 bool IsSafePlanPath(std::string_view path) {
-  return StartsAbsolute(path) && !HasControlByte(path) && InnerSeparatorCount(path) >= 2 &&
+  return IsSafePlanFolder(path) && InnerSeparatorCount(path) >= 2;
+}
+
+bool IsSafePlanFolder(std::string_view path) {
+  return StartsAbsolute(path) && !HasControlByte(path) && InnerSeparatorCount(TrimTrailingSeparators(path)) >= 1 &&
          !HasParentComponent(path);
+}
+
+bool HasSafePaths(const PlanStep& step) {
+  switch (step.op) {
+    case PlanOp::Mkdir:
+      return IsSafePlanFolder(step.to);
+    case PlanOp::Write:
+      return IsSafePlanPath(step.to) && IsSafePlanFolder(step.from);
+    case PlanOp::Move:
+    case PlanOp::Copy:
+      return IsSafePlanPath(step.from) && IsSafePlanPath(step.to);
+    case PlanOp::Remove:
+      break;
+  }
+  return IsSafePlanPath(step.to);
 }
 
 bool IsBackupEntry(std::string_view path) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "installer/InstallPlan.h"
+
 namespace corvane {
 
 // Every "\" becomes "/" and the ASCII letters A to Z become lower case; nothing else.
@@ -24,6 +26,16 @@ namespace corvane {
 // control bytes, with at least two separators that are not its last character (so not
 // a file directly in a drive root) and without a ".." component.
 [[nodiscard]] bool IsSafePlanPath(std::string_view path);
+
+// The same rule for a folder, which may lie directly in a drive root ("D:\Extra
+// Plug-ins"): at least one separator that is not its last character, so never a drive
+// root itself.
+[[nodiscard]] bool IsSafePlanFolder(std::string_view path);
+
+// True when the step's paths pass the rule for what they name: the folder of a mkdir
+// and the text of a write (a folder) IsSafePlanFolder, every file and tree
+// IsSafePlanPath.
+[[nodiscard]] bool HasSafePaths(const PlanStep& step);
 
 // True when the path names one entry directly inside a backup root ".../Tovalin/Backup/".
 [[nodiscard]] bool IsBackupEntry(std::string_view path);

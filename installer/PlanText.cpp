@@ -69,9 +69,7 @@ bool ReadLine(std::string_view line, InstallPlan& plan) {
 
 bool StepPathsAreSafe(const std::vector<PlanStep>& steps) {
   for (const PlanStep& step : steps) {
-    if (!IsSafePlanPath(step.to)) return false;
-    const bool hasSource = step.op == PlanOp::Move || step.op == PlanOp::Copy;
-    if (hasSource && !IsSafePlanPath(step.from)) return false;
+    if (!HasSafePaths(step)) return false;
   }
   return true;
 }

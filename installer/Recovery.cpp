@@ -5,19 +5,20 @@
 #include "illustrator/PathText.h"
 #include "illustrator/PluginSearch.h"
 #include "illustrator/PreferencesSearch.h"
-#include "installer/BackupFolder.h"
+#include "installer/BackupClaim.h"
 #include "installer/PlanExecutor.h"
 #include "installer/RecoveryPlan.h"
 
 namespace corvane {
 namespace {
 
-RecoveryTarget TargetOf(const IllustratorInstall& install, const std::string& dataFolder, DiscoveryReads& reads) {
+RecoveryTarget TargetOf(const IllustratorInstall& install, const std::string& dataFolder, InstallFileSystem& fs,
+                        DiscoveryReads& reads) {
   RecoveryTarget target;
   target.pluginsFolder = JoinPath(install.folder, L"Plug-ins");
   target.pluginFolders = AdditionalPluginFolders(install, reads);
   target.pluginFolders.push_back(target.pluginsFolder);
-  target.backup = BackupFolder(dataFolder, install);
+  target.backup = FindBackupFolder(dataFolder, install, fs);
   return target;
 }
 
@@ -33,12 +34,19 @@ bool CanFix(const RecoveryTarget& target, const RecoveryChecks& checks, Discover
 bool RecoverCutShortInstall(const IllustratorInstall& install, const RecoveryChecks& checks, InstallFileSystem& fs,
                             DiscoveryReads& reads) {
   if (checks.dataFolder.empty()) return true;
-  const RecoveryTarget target = TargetOf(install, checks.dataFolder, reads);
-  const RecoveryTraces traces = ReadRecoveryTraces(target, reads);
+  const RecoveryTarget target = TargetOf(install, checks.dataFolder, fs, reads);
+  // An owner record that can't be read: which collection is this Illustrator's is unknown.
+  if (target.backup.empty()) return false;
+  const RecoveryTraces traces = ReadRecoveryTraces(target, reads, fs);
   if (!traces.CutShort()) return true;
-  const bool canFix = CanFix(target, checks, reads);
-  const bool pluginFileFound = !canFix || traces.backedUp.empty() || !FindPluginFiles(install, reads).empty();
-  const InstallPlan plan = BuildRecoveryPlan(target, traces, canFix, pluginFileFound);
+  // A cut that can't be fixed now stays as it is: committing its collection would keep
+  // the plug-in out of the folders Illustrator loads from.
+  if (!CanFix(target, checks, reads)) return false;
+  // Finishing or undoing a collection makes its folder this Illustrator's: a plain name
+  // that nobody has claimed yet (a collection from before owner records) is claimed.
+  if (traces.incoming && ClaimBackupFolder(checks.dataFolder, install, fs) != target.backup) return false;
+  const bool pluginFileFound = !FindPluginFiles(install, reads).empty();
+  const InstallPlan plan = BuildRecoveryPlan(target, traces, true, pluginFileFound, reads);
   if (plan.Empty()) return true;
   return RunRecoveryPlan(plan, fs).committed;
 }

@@ -21,7 +21,9 @@ struct RecoveryChecks {
 };
 
 // Looks for the traces of a cut-short plan and, when there are any, runs the recovery
-// plan (RecoveryPlan.h). True when there was nothing to do or the recovery committed.
+// plan (RecoveryPlan.h). True when there was nothing to do or the recovery committed;
+// false when the traces stay, also because Illustrator is running or a plug-in folder
+// can't be written.
 bool RecoverCutShortInstall(const IllustratorInstall& install, const RecoveryChecks& checks, InstallFileSystem& fs,
                             DiscoveryReads& reads);
 

@@ -40,17 +40,33 @@ std::string FirstPluginFile(const std::string& folder, DiscoveryReads& reads) {
   return {};
 }
 
-std::vector<std::string> BackedUpCopies(const std::string& incoming, DiscoveryReads& reads) {
-  std::vector<std::pair<unsigned long, std::string>> found;
+// The folder a displaced copy came from, from the record next to it; empty when there
+// is no readable record naming a folder.
+std::string RecordedOrigin(const std::string& folder, InstallFileSystem& fs) {
+  std::string origin;
+  if (!fs.ReadTextFile(JoinPlanPath(folder, kOriginRecordName), origin) || !IsSafePlanFolder(origin)) return {};
+  return origin;
+}
+
+std::vector<DisplacedCopy> BackedUpCopies(const RecoveryTarget& target, const std::string& incoming,
+                                          DiscoveryReads& reads, InstallFileSystem& fs) {
+  std::vector<std::pair<unsigned long, DisplacedCopy>> found;
   for (const FolderEntry& entry : reads.ListFolder(Utf8ToPath(incoming))) {
     const std::string name = PathToUtf8(entry.name);
     const unsigned long number = entry.folder ? NumberedFolder(name) : 0;
     if (number == 0) continue;
-    std::string file = FirstPluginFile(JoinPlanPath(incoming, name), reads);
-    if (!file.empty()) found.emplace_back(number, std::move(file));
+    const std::string folder = JoinPlanPath(incoming, name);
+    DisplacedCopy copy;
+    copy.file = FirstPluginFile(folder, reads);
+    if (copy.file.empty()) continue;
+    copy.origin = RecordedOrigin(folder, fs);
+    copy.recorded = !copy.origin.empty();
+    if (!copy.recorded) copy.origin = PathToUtf8(target.pluginsFolder);
+    found.emplace_back(number, std::move(copy));
   }
-  std::sort(found.begin(), found.end());
-  std::vector<std::string> copies;
+  std::sort(found.begin(), found.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<DisplacedCopy> copies;
   for (auto& numbered : found) copies.push_back(std::move(numbered.second));
   return copies;
 }
@@ -62,36 +78,88 @@ bool HoldsPartFile(const RecoveryTarget& target, DiscoveryReads& reads) {
   });
 }
 
+bool IsMissing(const std::string& path, DiscoveryReads& reads) {
+  return reads.KindOf(Utf8ToPath(path)) == PathKind::Missing;
+}
+
+PlanStep Step(PlanOp op, std::string from, std::string to) { return PlanStep{op, std::move(from), std::move(to)}; }
+
+// Finishing a complete main phase: its part file, when still there, becomes the plug-in
+// file. The folder whose part file is used; empty when there is nothing to rename.
+std::string AddFinish(const RecoveryTraces& traces, InstallPlan& plan, DiscoveryReads& reads) {
+  if (traces.backedUp.empty()) return {};
+  const std::string& folder = traces.backedUp.front().origin;
+  const std::string part = JoinPlanPath(folder, kPartFileName);
+  const std::string installed = JoinPlanPath(folder, kPluginFileName);
+  if (reads.KindOf(Utf8ToPath(part)) != PathKind::File || !IsMissing(installed, reads)) return {};
+  plan.installed = installed;
+  plan.steps.push_back(Step(PlanOp::Move, part, installed));
+  return folder;
+}
+
+// Undoing: every displaced copy whose own place is empty goes back there. True when
+// every copy goes back.
+bool AddUndo(const RecoveryTraces& traces, InstallPlan& plan, DiscoveryReads& reads) {
+  std::vector<std::string> taken;
+  bool all = true;
+  for (const DisplacedCopy& copy : traces.backedUp) {
+    const std::string place = JoinPlanPath(copy.origin, LeafName(copy.file));
+    const bool taking = std::find(taken.begin(), taken.end(), PlanPathKey(place)) != taken.end();
+    if (taking || !IsMissing(place, reads)) {
+      all = false;
+      continue;
+    }
+    taken.push_back(PlanPathKey(place));
+    if (plan.installed.empty()) plan.installed = place;
+    plan.steps.push_back(Step(PlanOp::Mkdir, {}, copy.origin));
+    plan.steps.push_back(Step(PlanOp::Move, copy.file, place));
+  }
+  return all;
+}
+
 }  // namespace
 
-RecoveryTraces ReadRecoveryTraces(const RecoveryTarget& target, DiscoveryReads& reads) {
+bool RecoveryTraces::Unrecorded() const {
+  return std::none_of(backedUp.begin(), backedUp.end(), [](const DisplacedCopy& copy) { return copy.recorded; });
+}
+
+RecoveryTraces ReadRecoveryTraces(const RecoveryTarget& target, DiscoveryReads& reads, InstallFileSystem& fs) {
   RecoveryTraces traces;
   const std::string incoming = target.backup + std::string(kIncomingSuffix);
   traces.incoming = !target.backup.empty() && reads.KindOf(Utf8ToPath(incoming)) == PathKind::Folder;
   traces.partFile = HoldsPartFile(target, reads);
-  if (traces.incoming) traces.backedUp = BackedUpCopies(incoming, reads);
+  if (traces.incoming) {
+    traces.done = reads.KindOf(Utf8ToPath(JoinPlanPath(incoming, kDoneMarkerName))) == PathKind::Folder;
+    traces.backedUp = BackedUpCopies(target, incoming, reads, fs);
+  }
   return traces;
 }
 
 InstallPlan BuildRecoveryPlan(const RecoveryTarget& target, const RecoveryTraces& traces, bool canFix,
-                              bool pluginFileFound) {
-  if (!traces.CutShort() || !IsBackupEntry(target.backup)) return {};
+                              bool pluginFileFound, DiscoveryReads& reads) {
+  if (!canFix || !traces.CutShort() || !IsBackupEntry(target.backup)) return {};
   InstallPlan plan;
-  if (canFix) {
-    for (const std::wstring& folder : target.pluginFolders) {
-      plan.prepare.push_back(PlanStep{PlanOp::Remove, {}, JoinPlanPath(PathToUtf8(folder), kPartFileName)});
-    }
-    if (!pluginFileFound && !traces.backedUp.empty()) {
-      const std::string& copy = traces.backedUp.front();
-      const std::string pluginsFolder = PathToUtf8(target.pluginsFolder);
-      plan.installed = JoinPlanPath(pluginsFolder, LeafName(copy));
-      plan.steps.push_back(PlanStep{PlanOp::Mkdir, {}, pluginsFolder});
-      plan.steps.push_back(PlanStep{PlanOp::Move, copy, plan.installed});
+  const bool finish = traces.done || (traces.Unrecorded() && pluginFileFound);
+  std::string keptPart;
+  bool allBack = traces.backedUp.empty();
+  if (finish) {
+    keptPart = AddFinish(traces, plan, reads);
+  } else {
+    allBack = AddUndo(traces, plan, reads);
+  }
+  for (const std::wstring& folder : target.pluginFolders) {
+    const std::string utf8 = PathToUtf8(folder);
+    if (keptPart.empty() || PlanPathKey(utf8) != PlanPathKey(keptPart)) {
+      plan.prepare.push_back(Step(PlanOp::Remove, {}, JoinPlanPath(utf8, kPartFileName)));
     }
   }
-  if (traces.incoming) {
-    plan.commit.push_back(PlanStep{PlanOp::Remove, {}, target.backup});
-    plan.commit.push_back(PlanStep{PlanOp::Move, target.backup + std::string(kIncomingSuffix), target.backup});
+  const std::string incoming = target.backup + std::string(kIncomingSuffix);
+  if (traces.incoming && allBack) {
+    // Nothing displaced is left in it: the kept backup stays as it is.
+    plan.commit.push_back(Step(PlanOp::Remove, {}, incoming));
+  } else if (traces.incoming) {
+    plan.commit.push_back(Step(PlanOp::Remove, {}, target.backup));
+    plan.commit.push_back(Step(PlanOp::Move, incoming, target.backup));
     plan.backup = target.backup;
   }
   return KeepIfSafe(std::move(plan));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "illustrator/DiscoveryReads.h"
+#include "installer/InstallFileSystem.h"
 #include "installer/InstallPlan.h"
 
 namespace corvane {
@@ -18,25 +19,40 @@ struct RecoveryTarget {
   std::string backup;                       // the backup folder B, UTF-8
 };
 
+// One copy a plan displaced into the collection.
+struct DisplacedCopy {
+  std::string file;    // where it is now, inside the collection
+  std::string origin;  // the folder it came from; Plug-ins when the collection has no record
+  bool recorded = false;  // the origin was read from the record next to it
+};
+
 // What a cut-short plan left behind.
 struct RecoveryTraces {
   bool incoming = false;  // B + ".incoming" is a folder
   bool partFile = false;  // a plug-in folder holds ".Tovalin.aip.part"
+  bool done = false;      // the collection carries the marker of a complete main phase
   // The displaced copies: in each subfolder of the collection named by a whole number
   // above 0, the first file (by name) that passes IsPluginFileName; by that number.
-  std::vector<std::string> backedUp;
+  std::vector<DisplacedCopy> backedUp;
 
   bool CutShort() const { return incoming || partFile; }
+  // A collection made before copies carried the record of their origin.
+  bool Unrecorded() const;
 };
 
-[[nodiscard]] RecoveryTraces ReadRecoveryTraces(const RecoveryTarget& target, DiscoveryReads& reads);
+[[nodiscard]] RecoveryTraces ReadRecoveryTraces(const RecoveryTarget& target, DiscoveryReads& reads,
+                                                InstallFileSystem& fs);
 
-// The recovery plan. When `canFix` (Illustrator is closed and its plug-in folders are
-// writable): remove the part files, and when no plug-in file is left anywhere
-// (`pluginFileFound` false) move the first backed-up copy back into Plug-ins. Whether or
-// not `canFix`: when the collection exists, commit it as B. An empty plan means nothing
-// to do, also when any path fails IsSafePlanPath or B is not a backup entry.
+// The recovery plan; empty (nothing to do) unless `canFix` (Illustrator is closed and
+// its plug-in folders are writable): a cut that can't be fixed stays as it is for a
+// later recovery. A plan whose collection is marked done (or, for a collection without
+// origin records, when `pluginFileFound`) is finished: a complete part file in the
+// first copy's folder is renamed to Tovalin.aip. Otherwise it is undone: each displaced
+// copy whose own place is empty goes back there. The other part files are removed.
+// The collection then becomes B when it still holds a displaced copy, and is removed,
+// leaving B as it was, when it holds none. Also empty when any path fails its rule or
+// B is not a backup entry.
 [[nodiscard]] InstallPlan BuildRecoveryPlan(const RecoveryTarget& target, const RecoveryTraces& traces, bool canFix,
-                                            bool pluginFileFound);
+                                            bool pluginFileFound, DiscoveryReads& reads);
 
 }  // namespace corvane

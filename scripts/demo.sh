@@ -9,9 +9,21 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 build_native
 build_windows
 
+build_test_tar_exe
+make_test_certificates
+
+# The prefix has tar.exe and trusts the local release service's test CA (only there).
 export WINEPREFIX="$build/demo/wine-prefix" WINEDEBUG=-all
+export CORVANE_TAR_EXE="$build/tools/tar.exe" CORVANE_TEST_CA_DER="$build/test-tls/ca.der"
+export CORVANE_TRUST_CERTIFICATE_EXE="$build/windows/tools/wine/trust-certificate.exe"
 mkdir -p "$build/demo"
 "$root/tools/wine/prepare-prefix.sh"
+
+# The release the Manager finds: 1.2.0 of the stand-in plug-in, signed with this build's key.
+service="$build/demo/release-service"
+rm -rf "$service" && mkdir -p "$service" && echo normal >"$service/scenario"
+publish_test_release "$service/release" "$build/windows/tests/win/fixtures/plugin-current/Tovalin.aip" 1.2.0
+start_release_service "$service/release" "$service/scenario"
 exe="$build/windows/app/TovalinManager.exe"
 run="$root/tools/wine/run-in-prefix.sh"
 
@@ -23,11 +35,12 @@ set_theme() {  # 1 light, 0 dark
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   echo "Starting Tovalin Manager on $DISPLAY; close its window to end the demo."
   "$run" "$exe"
+  stop_release_service
   exit 0
 fi
 
 start_virtual_display
-trap 'wineserver -k 2>/dev/null || true; stop_virtual_display' EXIT
+trap 'wineserver -k 2>/dev/null || true; stop_release_service; stop_virtual_display' EXIT
 
 # Shows the Manager in one theme and saves a screenshot of its window.
 screenshot() {  # theme-value name

@@ -1,70 +1,124 @@
 // A plan cut short at every point (the process dies: nothing on disk changes after
-// that call, and a copy may leave half a file), then the recovery of the next start.
+// that call, and a copy or a write may leave half a file), then the recovery of the
+// next start, itself cut at every point, then two more recoveries. After each of them
+// the plug-in files Illustrator loads are exactly those of before the change or exactly
+// those of after it, and the kept backup is the old one or the new one to match.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
 #include "installer/PlanExecutor.h"
+#include "installer/PlanPaths.h"
 #include "InstallScene.h"
 
 namespace corvane::testing {
 namespace {
 
-// How many file-system calls the whole plan makes.
-int CallsOfCompleteRun(Change change) {
-  InstallScene scene(change);
-  const PlanResult result = RunPlan(scene.Plan(), scene.fs);
-  EXPECT_TRUE(result.committed && !result.commitIncomplete) << NameOf(change);
-  return scene.fs.Calls();
-}
+using Files = std::map<std::string, std::string>;
 
-// What must hold after any recovery: one plug-in file where there was one (the old or
-// the new one, never half of one), the old one never lost, no part file, nothing of
-// anyone else's touched, no collection left.
-void ExpectRecovered(InstallScene& scene, const std::string& where) {
-  const std::multiset<std::string> loaded = scene.LoadedPlugins();
-  if (scene.change == Change::FirstInstall) {
-    EXPECT_LE(loaded.size(), 1u) << where;
-    if (loaded.size() == 1) {
-      EXPECT_EQ(*loaded.begin(), "new") << where;
-    }
-  } else {
-    ASSERT_EQ(loaded.size(), 1u) << where;
-    const std::string& content = *loaded.begin();
-    EXPECT_TRUE(content == "old" || content == "new") << where << ": " << content;
-    EXPECT_TRUE(scene.ContentExists("old")) << where;
+// The two states a change may leave: before it and after it.
+struct Ends {
+  Files loadedBefore;
+  Files backupBefore;
+  Files loadedAfter;
+  Files backupAfter;
+  int calls = 0;  // of the complete run
+};
+
+Ends EndsOf(Change change, Place place) {
+  InstallScene scene(change, place);
+  Ends ends{scene.LoadedPluginFiles(), scene.BackedUpPlugins(), {}, {}, 0};
+  if (change != Change::FirstInstall) {
+    EXPECT_EQ(ends.loadedBefore, (Files{{PlanPathKey(scene.targetFolder + "\\Tovalin.aip"), "old"}})) << NameOf(place);
   }
-  EXPECT_FALSE(scene.fs.IsFile(scene.pluginsFolder + "\\.Tovalin.aip.part")) << where;
-  EXPECT_EQ(scene.fs.Content(scene.pluginsFolder + "\\Other Plug-in.aip"), "someone else's") << where;
-  EXPECT_FALSE(scene.fs.IsFolder(scene.incoming)) << where;
+  const PlanResult result = RunPlan(scene.Plan(), scene.fs);
+  EXPECT_TRUE(result.committed && !result.commitIncomplete) << NameOf(change) << " " << NameOf(place);
+  ends.loadedAfter = scene.LoadedPluginFiles();
+  ends.backupAfter = scene.BackedUpPlugins();
+  ends.calls = scene.fs.Calls();
+  return ends;
 }
 
-TEST(InstallCrashMatrix, EveryCutIsFinishedOrUndoneAndASecondRecoveryChangesNothing) {
-  for (const Change change : {Change::FirstInstall, Change::Update, Change::Removal}) {
-    const int calls = CallsOfCompleteRun(change);
-    for (const bool halfCopy : {false, true}) {
-      for (int cut = 1; cut <= calls; ++cut) {
+void ExpectBeforeOrAfter(InstallScene& scene, const Ends& ends, const std::string& where) {
+  const Files loaded = scene.LoadedPluginFiles();
+  const Files backup = scene.BackedUpPlugins();
+  if (loaded == ends.loadedAfter) {
+    EXPECT_EQ(backup, ends.backupAfter) << where << ": done, but the backup is not the new one";
+  } else {
+    EXPECT_EQ(loaded, ends.loadedBefore) << where << ": the plug-in files are neither before nor after";
+    EXPECT_EQ(backup, ends.backupBefore) << where << ": undone, but the backup is not the old one";
+  }
+  EXPECT_FALSE(scene.fs.IsFile(scene.targetFolder + "\\.Tovalin.aip.part")) << where;
+  EXPECT_FALSE(scene.fs.IsFile(scene.pluginsFolder + "\\.Tovalin.aip.part")) << where;
+  EXPECT_FALSE(scene.fs.IsFolder(scene.incoming)) << where;
+  EXPECT_EQ(scene.fs.Content(scene.pluginsFolder + "\\Other Plug-in.aip"), "someone else's") << where;
+  EXPECT_EQ(scene.fs.Content(scene.source), "new") << where;
+}
+
+// Two more recoveries: the first gives a state of before or after, the second keeps it.
+void ExpectRecoveredTwice(InstallScene& scene, const Ends& ends, const std::string& where) {
+  scene.fs.Restart();
+  EXPECT_TRUE(scene.Recover()) << where;
+  ExpectBeforeOrAfter(scene, ends, where);
+  const MemoryFileSystem::State afterFirst = scene.fs.Disk();
+  EXPECT_TRUE(scene.Recover()) << where;
+  EXPECT_EQ(scene.fs.Disk(), afterFirst) << where << ": the second recovery changed something";
+}
+
+// The plan cut at `cut`; the disk as the next start finds it.
+void RunCut(InstallScene& scene, int cut, bool halfCopy, const std::string& where) {
+  scene.fs.CrashAtCall(cut, halfCopy);
+  static_cast<void>(RunPlan(scene.Plan(), scene.fs));
+  ASSERT_TRUE(scene.fs.Crashed()) << where;
+  scene.fs.Restart();
+}
+
+TEST(InstallCrashMatrix, EveryCutAndEveryCutOfItsRecoveryEndsBeforeOrAfter) {
+  for (const Place place : {Place::PlugIns, Place::ExtraFolder}) {
+    for (const Change change : {Change::FirstInstall, Change::Update, Change::Removal}) {
+      const Ends ends = EndsOf(change, place);
+      for (const bool halfCopy : {false, true}) {
+        for (int cut = 1; cut <= ends.calls; ++cut) {
+          const std::string where = std::string(NameOf(change)) + " " + NameOf(place) + ", cut at call " +
+                                    std::to_string(cut) + (halfCopy ? " with half a copy" : "");
+          InstallScene scene(change, place);
+          RunCut(scene, cut, halfCopy, where);
+          ExpectRecoveredTwice(scene, ends, where);
+
+          // The same cut, with the first recovery cut at each of its own calls.
+          InstallScene counted(change, place);
+          RunCut(counted, cut, halfCopy, where);
+          static_cast<void>(counted.Recover());
+          for (int recoveryCut = 1; recoveryCut <= counted.fs.Calls(); ++recoveryCut) {
+            const std::string again = where + ", recovery cut at call " + std::to_string(recoveryCut);
+            InstallScene twice(change, place);
+            RunCut(twice, cut, halfCopy, again);
+            twice.fs.CrashAtCall(recoveryCut, halfCopy);
+            static_cast<void>(twice.Recover());
+            ExpectRecoveredTwice(twice, ends, again);
+          }
+        }
+      }
+    }
+  }
+}
+
+// Illustrator running, or a folder that needs administrator rights: the cut stays as
+// it is, and a later recovery that can fix it does.
+TEST(InstallCrashMatrix, ARecoveryThatCanNotFixLeavesTheCutForOneThatCan) {
+  for (const Change change : {Change::Update, Change::Removal}) {
+    const Ends ends = EndsOf(change, Place::PlugIns);
+    for (int cut = 1; cut <= ends.calls; ++cut) {
+      for (const bool running : {true, false}) {
         const std::string where = std::string(NameOf(change)) + ", cut at call " + std::to_string(cut) +
-                                  (halfCopy ? " with half a copy" : "");
+                                  (running ? ", Illustrator running" : ", folders need administrator rights");
         InstallScene scene(change);
-        const std::map<std::string, std::string> backupBefore = scene.fs.Tree(scene.backup);
-        scene.fs.CrashAtCall(cut, halfCopy);
-        static_cast<void>(RunPlan(scene.Plan(), scene.fs));
-        ASSERT_TRUE(scene.fs.Crashed()) << where;
-        const bool incomingAtCrash = scene.fs.IsFolder(scene.incoming);
-        std::map<std::string, std::string> expectedBackup = incomingAtCrash ? scene.fs.Tree(scene.incoming) : backupBefore;
-        const bool putBack = incomingAtCrash && scene.LoadedPlugins().empty() && expectedBackup.count("1/tovalin.aip");
-        if (putBack) expectedBackup.erase("1/tovalin.aip");
-
-        scene.fs.Restart();
-        EXPECT_TRUE(scene.Recover()) << where;
-        ExpectRecovered(scene, where);
-        EXPECT_EQ(scene.fs.Tree(scene.backup), expectedBackup) << where;
-
-        const MemoryFileSystem::State afterFirst = scene.fs.Disk();
-        EXPECT_TRUE(scene.Recover()) << where;
-        EXPECT_EQ(scene.fs.Disk(), afterFirst) << where << ": the second recovery changed something";
+        RunCut(scene, cut, false, where);
+        const MemoryFileSystem::State cutState = scene.fs.Disk();
+        static_cast<void>(scene.Recover(running, /*writable=*/running));
+        EXPECT_EQ(scene.fs.Disk(), cutState) << where << ": an unfixable cut was changed";
+        ExpectRecoveredTwice(scene, ends, where);
       }
     }
   }

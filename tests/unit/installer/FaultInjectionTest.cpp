@@ -33,9 +33,9 @@ void ExpectAgreement(InstallScene& scene, const Before& before, PlanExitCode cod
       EXPECT_EQ(plugins, PluginsWhenDone(scene.change, before)) << where;
       EXPECT_FALSE(scene.fs.IsFolder(scene.incoming)) << where;
       if (scene.change == Change::FirstInstall) {
-        EXPECT_EQ(scene.FilesIn(scene.backup), before.backup) << where;
+        EXPECT_EQ(scene.BackedUpPlugins(), before.backup) << where;
       } else {
-        EXPECT_EQ(scene.FilesIn(scene.backup), (std::map<std::string, std::string>{{"1/tovalin.aip", "old"}})) << where;
+        EXPECT_EQ(scene.BackedUpPlugins(), (std::map<std::string, std::string>{{"1/tovalin.aip", "old"}})) << where;
       }
       break;
     case PlanExitCode::DoneBackupUntidy:
@@ -44,7 +44,7 @@ void ExpectAgreement(InstallScene& scene, const Before& before, PlanExitCode cod
       break;
     case PlanExitCode::FailedAsBefore:
       EXPECT_EQ(plugins, before.plugins) << where;
-      EXPECT_EQ(scene.FilesIn(scene.backup), before.backup) << where;
+      EXPECT_EQ(scene.BackedUpPlugins(), before.backup) << where;
       break;
     case PlanExitCode::FailedChanged:
       EXPECT_TRUE(scene.ContentExists("old") || scene.change == Change::FirstInstall) << where;
@@ -62,7 +62,7 @@ PlanExitCode RunFailing(Change change, const std::vector<int>& failing) {
   std::string where = std::string(NameOf(change)) + ", failing call";
   for (const int call : failing) where += " " + std::to_string(call);
   InstallScene scene(change);
-  const Before before{scene.FilesIn(scene.pluginsFolder), scene.FilesIn(scene.backup)};
+  const Before before{scene.FilesIn(scene.pluginsFolder), scene.BackedUpPlugins()};
   for (const int call : failing) scene.fs.FailCall(call);
   const PlanResult result = RunPlan(scene.Plan(), scene.fs);
   const PlanExitCode code = ExitCodeOf(result);

@@ -4,19 +4,35 @@
 
 #include "illustrator/PathText.h"
 #include "illustrator/PluginSearch.h"
+#include "installer/BackupClaim.h"
 #include "installer/BackupFolder.h"
 #include "installer/PlanBuilders.h"
+#include "installer/PlanPaths.h"
 #include "installer/Recovery.h"
 
 namespace corvane::testing {
 
-InstallScene::InstallScene(Change made) : change(made) {
+namespace {
+
+std::string Hex(const std::string& bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (const char c : bytes) {
+    hex += kDigits[static_cast<unsigned char>(c) >> 4];
+    hex += kDigits[static_cast<unsigned char>(c) & 15];
+  }
+  return hex;
+}
+
+}  // namespace
+
+InstallScene::InstallScene(Change made, Place place) : change(made) {
   install.productName = "Adobe Illustrator 2025";
   install.version = "29.2.1";
   install.folder = L"C:\\Program Files\\Adobe\\Adobe Illustrator 2025";
   install.exePath = IllustratorProgramPath(install.folder);
   pluginsFolder = PathToUtf8(install.folder) + "\\Plug-ins";
-  backup = BackupFolder(dataFolder, install);
+  backup = PlainBackupFolder(dataFolder, install);
   incoming = backup + ".incoming";
   source = "C:\\Users\\ana\\AppData\\Local\\Temp\\Tovalin-install-0a1b2c3d4e5f6071\\unpacked\\Tovalin.aip";
   fs.AddFile(PathToUtf8(install.exePath), "program");
@@ -24,16 +40,28 @@ InstallScene::InstallScene(Change made) : change(made) {
   fs.AddFile(pluginsFolder + "\\Other Plug-in.aip", "someone else's");
   fs.AddFile(backup + "\\1\\Tovalin.aip", "older");
   fs.AddFile(source, "new");
-  if (change != Change::FirstInstall) fs.AddFile(pluginsFolder + "\\Tovalin.aip", "old");
+  targetFolder = pluginsFolder;
+  if (place == Place::ExtraFolder) {
+    fs.roamingFolder = L"C:\\Users\\ana\\AppData\\Roaming";
+    fs.AddFile(PathToUtf8(fs.roamingFolder) + "\\Adobe\\Adobe Illustrator 29 Settings\\en_US\\x64\\Adobe Illustrator Prefs",
+               "/loadAdditionalPlugins 1\n/plugins [ " + std::to_string(extraFolder.size()) + "\n\t" + Hex(extraFolder) +
+                   "\n]\n");
+    fs.AddFolder(extraFolder);
+    targetFolder = extraFolder;
+  }
+  if (change != Change::FirstInstall) fs.AddFile(targetFolder + "\\Tovalin.aip", "old");
 }
 
 InstallPlan InstallScene::Plan() {
+  // As the Manager does: the backup folder is claimed first, and no plan is made without.
+  const std::string claimed = ClaimBackupFolder(dataFolder, install, fs);
+  if (claimed.empty()) return {};
   const std::vector<std::wstring> files = FindPluginFiles(install, fs);
   const std::wstring target = PluginTargetFolder(install, files);
   std::vector<std::string> copies;
   for (const std::wstring& copy : PluginCopiesInTarget(files, target)) copies.push_back(PathToUtf8(copy));
-  if (change == Change::Removal) return BuildRemovePlan(copies, backup);
-  return BuildInstallPlan(source, PathToUtf8(target), copies, backup);
+  if (change == Change::Removal) return BuildRemovePlan(copies, claimed);
+  return BuildInstallPlan(source, PathToUtf8(target), copies, claimed);
 }
 
 bool InstallScene::Recover(bool illustratorRunning, bool writable) {
@@ -48,6 +76,23 @@ std::multiset<std::string> InstallScene::LoadedPlugins() {
   std::multiset<std::string> contents;
   for (const std::wstring& file : FindPluginFiles(install, fs)) contents.insert(fs.Content(PathToUtf8(file)));
   return contents;
+}
+
+std::map<std::string, std::string> InstallScene::LoadedPluginFiles() {
+  std::map<std::string, std::string> files;
+  for (const std::wstring& file : FindPluginFiles(install, fs)) {
+    files[PlanPathKey(PathToUtf8(file))] = fs.Content(PathToUtf8(file));
+  }
+  return files;
+}
+
+std::map<std::string, std::string> InstallScene::BackedUpPlugins() const {
+  std::map<std::string, std::string> files;
+  for (const auto& [path, content] : FilesIn(backup)) {
+    // Keys are lower case; the records and markers next to the copies are left out.
+    if (path.ends_with(".aip")) files[path] = content;
+  }
+  return files;
 }
 
 std::map<std::string, std::string> InstallScene::FilesIn(const std::string& folder) const {

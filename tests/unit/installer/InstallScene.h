@@ -1,8 +1,11 @@
 // One Illustrator on the in-memory disk, before an install, an update or a removal, and
 // the plan for that change made the way the Manager makes it (plug-in search, target
 // folder, copies in it, backup folder).
-//   Plug-ins\Tovalin.aip   "old"   (update and removal only)
-//   Backup\<folder>\1\Tovalin.aip  "older"   (the backup of an earlier change)
+//   Plug-ins\Tovalin.aip   "old"   (update and removal only; with Place::ExtraFolder
+//                                   in D:\Extra Plug-ins, the additional plug-ins folder
+//                                   of the preferences, on another volume than the data)
+//   Backup\<folder>\1\Tovalin.aip  "older"   (the backup of an earlier change, from
+//                                            before backup folders had owner records)
 //   the unpacked release's Tovalin.aip  "new"
 #pragma once
 
@@ -17,21 +20,30 @@
 namespace corvane::testing {
 
 enum class Change { FirstInstall, Update, Removal };
+// Where the installed copy is: Illustrator's Plug-ins folder or the additional folder.
+enum class Place { PlugIns, ExtraFolder };
 
 inline const char* NameOf(Change change) {
   return change == Change::FirstInstall ? "first install" : change == Change::Update ? "update" : "removal";
 }
 
-struct InstallScene {
-  explicit InstallScene(Change change);
+inline const char* NameOf(Place place) { return place == Place::PlugIns ? "in Plug-ins" : "in the additional folder"; }
 
-  // The plan for the change, from what is on the disk now.
+struct InstallScene {
+  explicit InstallScene(Change change, Place place = Place::PlugIns);
+
+  // The plan for the change, from what is on the disk now, after claiming the backup
+  // folder (the plain one: no other Illustrator of that name claims it).
   InstallPlan Plan();
   // Recovery at a start with Illustrator closed and writable folders (unless told).
   bool Recover(bool illustratorRunning = false, bool writable = true);
 
   // The plug-in files Illustrator would load, by their content.
   std::multiset<std::string> LoadedPlugins();
+  // The same by path key (PlanPathKey) and content.
+  std::map<std::string, std::string> LoadedPluginFiles();
+  // The plug-in files in the kept backup B, by relative key.
+  std::map<std::string, std::string> BackedUpPlugins() const;
   // Files (not folders) below a folder, by relative key.
   std::map<std::string, std::string> FilesIn(const std::string& folder) const;
   // True when a file with this content is anywhere on the disk.
@@ -42,6 +54,8 @@ struct InstallScene {
   IllustratorInstall install;
   std::string dataFolder = "C:\\Users\\ana\\AppData\\Roaming\\Tovalin";
   std::string pluginsFolder;  // UTF-8
+  std::string extraFolder = "D:\\Extra Plug-ins";
+  std::string targetFolder;  // where the old copy is (update and removal)
   std::string backup;         // B
   std::string incoming;       // B + ".incoming"
   std::string source;

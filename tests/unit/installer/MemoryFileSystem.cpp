@@ -184,6 +184,31 @@ bool MemoryFileSystem::RemoveTree(const std::string& path) {
   return true;
 }
 
+bool MemoryFileSystem::CreateTextFile(const std::string& path, const std::string& text) {
+  bool halfCopy = false;
+  const bool admitted = Admit(&halfCopy);
+  const std::string key = Key(path);
+  if (nodes_.count(key) != 0 || !ParentIsFolder(key)) return false;
+  if (halfCopy) {
+    Put(path, Node{false, text.substr(0, text.size() / 2), {}});
+    return false;
+  }
+  if (!admitted) return false;
+  Put(path, Node{false, text, {}});
+  return true;
+}
+
+bool MemoryFileSystem::ReadTextFile(const std::string& path, std::string& text) {
+  text.clear();
+  if (!IsFile(path)) return false;
+  text = Content(path);
+  return true;
+}
+
+bool MemoryFileSystem::ReadPreferencesFile(const std::wstring& path, std::string& bytes) {
+  return ReadTextFile(PathToUtf8(path), bytes);
+}
+
 std::vector<FolderEntry> MemoryFileSystem::ListFolder(const std::wstring& folder) {
   std::vector<FolderEntry> entries;
   const std::string key = Key(PathToUtf8(folder));

@@ -61,17 +61,22 @@ class MemoryFileSystem final : public InstallFileSystem, public DiscoveryReads {
   bool Move(const std::string& from, const std::string& to) override;
   bool Copy(const std::string& from, const std::string& to) override;
   bool RemoveTree(const std::string& path) override;
+  bool CreateTextFile(const std::string& path, const std::string& text) override;
+  bool ReadTextFile(const std::string& path, std::string& text) override;
 
-  // DiscoveryReads: only the disk; no settings, no preferences, no version resources.
+  // DiscoveryReads: only the disk (preferences files are files on it); no settings, no
+  // version resources.
   std::vector<std::wstring> UserFolders() override { return {}; }
   std::wstring ProgramFilesFolder() override { return {}; }
   std::vector<std::wstring> UninstallLocations() override { return {}; }
-  std::wstring RoamingFolder() override { return {}; }
+  std::wstring RoamingFolder() override { return roamingFolder; }
   std::vector<FolderEntry> ListFolder(const std::wstring& folder) override;
   PathKind KindOf(const std::wstring& path) override;
   bool ReadVersionInfo(const std::wstring&, VersionInfo&) override { return false; }
-  bool ReadPreferencesFile(const std::wstring&, std::string&) override { return false; }
+  bool ReadPreferencesFile(const std::wstring& path, std::string& bytes) override;
   std::wstring FromAnsiCodePage(const std::string& bytes) override;
+
+  std::wstring roamingFolder;  // where the preferences are looked for; none when empty
 
  private:
   // True when this call may act; counts it and applies failures and crashes.

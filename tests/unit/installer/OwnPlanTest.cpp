@@ -11,6 +11,8 @@ namespace {
 const std::string kTarget = "C:\\Program Files\\Adobe\\Adobe Illustrator 2025\\Plug-ins";
 const std::string kRoot = "C:\\Users\\ana\\AppData\\Roaming\\Tovalin\\Backup";
 const std::string kBackup = kRoot + "\\Adobe Illustrator 2025";
+// The backup folder of a second Illustrator whose folder has the same name.
+const std::string kKeyedBackup = kBackup + "-7579dff8";
 const std::string kSource = "C:\\Users\\ana\\AppData\\Local\\Temp\\Tovalin-install-0a1b2c3d\\unpacked\\Tovalin.aip";
 
 // A plan whose main phase is the one step under test.
@@ -27,6 +29,11 @@ TEST(IsOwnPlan, AcceptsThePlansTheManagerBuilds) {
   EXPECT_TRUE(IsOwnPlan(BuildRemovePlan({copy}, kBackup)));
   EXPECT_TRUE(IsOwnPlan(BuildInstallPlan(kSource, "D:/Extra Plug-ins/Tovalin", {"D:/Extra Plug-ins/Tovalin/Tovalin.aip"},
                                          "C:/Users/ana/AppData/Roaming/Tovalin/Backup/AI")));
+  // An additional plug-ins folder directly below a drive root.
+  EXPECT_TRUE(IsOwnPlan(BuildInstallPlan(kSource, "D:\\Extra Plug-ins", {"D:\\Extra Plug-ins\\Tovalin.aip"}, kBackup)));
+  EXPECT_TRUE(IsOwnPlan(BuildInstallPlan(kSource, "D:\\Extra Plug-ins", {}, kBackup)));
+  EXPECT_TRUE(IsOwnPlan(BuildInstallPlan(kSource, kTarget, {copy}, kKeyedBackup)));
+  EXPECT_TRUE(IsOwnPlan(BuildRemovePlan({copy}, kKeyedBackup)));
 }
 
 TEST(IsOwnPlan, TableOfStepShapes) {
@@ -55,6 +62,13 @@ TEST(IsOwnPlan, TableOfStepShapes) {
       {"move out of the backup", PlanOp::Move, incoming + "\\1\\Tovalin.aip", installed, false},
       {"move collection to backup", PlanOp::Move, incoming, kBackup, true},
       {"move backup entry elsewhere", PlanOp::Move, kBackup, "C:\\Windows\\Backup", false},
+      {"move a collection to its keyed folder", PlanOp::Move, kKeyedBackup + ".incoming", kKeyedBackup, true},
+      {"move a collection to another's folder", PlanOp::Move, incoming, kKeyedBackup, false},
+      {"move a backup onto another", PlanOp::Move, kKeyedBackup, kBackup, false},
+      {"move a collection onto an owner record", PlanOp::Move, kBackup + ".owner.incoming", kBackup + ".owner",
+       false},
+      {"move into an owner record", PlanOp::Move, installed, kBackup + ".owner\\Tovalin.aip", false},
+      {"move into an owner record's folder", PlanOp::Move, installed, kBackup + ".owner\\1\\Tovalin.aip", false},
       {"move part to plug-in name", PlanOp::Move, part, installed, true},
       {"move part across folders", PlanOp::Move, part, "C:\\Other\\Plug-ins\\Tovalin.aip", false},
       {"same folder spelled otherwise", PlanOp::Move, part, "c:/program files/adobe/adobe illustrator 2025/plug-ins/Tovalin.aip",
@@ -62,13 +76,24 @@ TEST(IsOwnPlan, TableOfStepShapes) {
       {"move part to another name", PlanOp::Move, part, kTarget + "\\Tovalin.dll", false},
       {"remove a backup entry", PlanOp::Remove, "", kBackup, true},
       {"remove the collection", PlanOp::Remove, "", incoming, true},
+      {"remove a keyed backup", PlanOp::Remove, "", kKeyedBackup, true},
+      {"remove an owner record", PlanOp::Remove, "", kBackup + ".owner", false},
+      {"remove an owner record in capitals", PlanOp::Remove, "", kRoot + "\\ADOBE ILLUSTRATOR 2025.OWNER", false},
       {"remove a part file", PlanOp::Remove, "", part, true},
       {"remove the backup root", PlanOp::Remove, "", kRoot, false},
       {"remove inside a backup", PlanOp::Remove, "", kBackup + "\\1", false},
       {"remove the plug-in", PlanOp::Remove, "", installed, false},
       {"remove Adobe", PlanOp::Remove, "", "C:\\Program Files\\Adobe", false},
       {"remove with a parent step", PlanOp::Remove, "", kRoot + "\\..\\..\\x", false},
-      {"operation out of range", static_cast<PlanOp>(4), "", kBackup, false},
+      {"mkdir below a drive root", PlanOp::Mkdir, "", "D:\\Extra Plug-ins", true},
+      {"write the origin record", PlanOp::Write, kTarget, incoming + "\\1\\origin", true},
+      {"record of a folder below a drive root", PlanOp::Write, "D:\\Extra Plug-ins", incoming + "\\1\\origin", true},
+      {"write a record elsewhere", PlanOp::Write, kTarget, "C:\\Windows\\System32\\origin", false},
+      {"write a record into the backup", PlanOp::Write, kTarget, kBackup + "\\origin", false},
+      {"write into an owner record's folder", PlanOp::Write, kTarget, kBackup + ".owner\\1\\origin", false},
+      {"write under another name", PlanOp::Write, kTarget, incoming + "\\1\\Tovalin.aip", false},
+      {"write a relative record", PlanOp::Write, "Plug-ins", incoming + "\\1\\origin", false},
+      {"operation out of range", static_cast<PlanOp>(5), "", kBackup, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(IsOwnPlan(WithStep(c.op, c.from, c.to)), c.own) << c.shape;

@@ -17,26 +17,30 @@ TEST(RunPlan, CompleteUpdateReplacesTheCopyAndKeepsItAsTheOneBackup) {
   const PlanResult result = RunPlan(scene.Plan(), scene.fs);
   EXPECT_EQ(ExitCodeOf(result), PlanExitCode::Done);
   EXPECT_EQ(scene.FilesIn(scene.pluginsFolder), (Files{{"other plug-in.aip", "someone else's"}, {"tovalin.aip", "new"}}));
-  EXPECT_EQ(scene.FilesIn(scene.backup), (Files{{"1/tovalin.aip", "old"}}));
+  EXPECT_EQ(scene.BackedUpPlugins(), (Files{{"1/tovalin.aip", "old"}}));
   EXPECT_FALSE(scene.fs.IsFolder(scene.incoming));
 }
 
 TEST(RunPlan, FullDiskDuringTheCopyPutsTheOldFileBackAndLeavesTheBackupAlone) {
-  InstallScene scene(Change::Update);
-  scene.fs.FillUpOnNextCopy();
-  const PlanResult result = RunPlan(scene.Plan(), scene.fs);
-  EXPECT_FALSE(result.committed);
-  EXPECT_TRUE(result.rolledBack);
-  EXPECT_EQ(result.failedStep, 3);  // mkdir, move, mkdir, copy
-  EXPECT_EQ(ExitCodeOf(result), PlanExitCode::FailedAsBefore);
-  EXPECT_EQ(scene.FilesIn(scene.pluginsFolder), (Files{{"other plug-in.aip", "someone else's"}, {"tovalin.aip", "old"}}));
-  EXPECT_EQ(scene.FilesIn(scene.backup), (Files{{"1/tovalin.aip", "older"}}));
-  // The empty collection left behind becomes the backup at the next recovery.
-  EXPECT_EQ(scene.fs.Tree(scene.incoming), (Files{{"1", "<folder>"}}));
-  EXPECT_TRUE(scene.Recover());
-  EXPECT_FALSE(scene.fs.IsFolder(scene.incoming));
-  EXPECT_EQ(scene.fs.Tree(scene.backup), (Files{{"1", "<folder>"}}));
-  EXPECT_EQ(scene.FilesIn(scene.pluginsFolder).at("tovalin.aip"), "old");
+  for (const Change change : {Change::Update, Change::FirstInstall}) {
+    InstallScene scene(change);
+    const Files pluginsBefore = scene.FilesIn(scene.pluginsFolder);
+    scene.fs.FillUpOnNextCopy();
+    const InstallPlan plan = scene.Plan();
+    const PlanResult result = RunPlan(plan, scene.fs);
+    EXPECT_FALSE(result.committed);
+    EXPECT_TRUE(result.rolledBack);
+    EXPECT_EQ(plan.steps[static_cast<std::size_t>(result.failedStep)].op, PlanOp::Copy);
+    EXPECT_EQ(ExitCodeOf(result), PlanExitCode::FailedAsBefore);
+    EXPECT_EQ(scene.FilesIn(scene.pluginsFolder), pluginsBefore) << NameOf(change);
+    EXPECT_EQ(scene.FilesIn(scene.backup), (Files{{"1/tovalin.aip", "older"}})) << NameOf(change);
+    // The collection the update left, emptied by the rollback, is removed by the next
+    // recovery; the kept backup stays.
+    EXPECT_TRUE(scene.Recover());
+    EXPECT_FALSE(scene.fs.IsFolder(scene.incoming));
+    EXPECT_EQ(scene.FilesIn(scene.backup), (Files{{"1/tovalin.aip", "older"}})) << NameOf(change);
+    EXPECT_EQ(scene.FilesIn(scene.pluginsFolder), pluginsBefore) << NameOf(change);
+  }
 }
 
 TEST(RunPlan, APlugInFilePutInPlaceMeanwhileStopsTheFinalMove) {
@@ -59,9 +63,10 @@ TEST(RunPlan, PhasesAndTheirCodes) {
 
   InstallPlan noSteps = valid;
   noSteps.steps.clear();
+  const int callsBefore = scene.fs.Calls();  // those of claiming the backup folder
   PlanResult result = RunPlan(noSteps, scene.fs);
   EXPECT_TRUE(result.nothingChanged);
-  EXPECT_EQ(scene.fs.Calls(), 0) << "a plan without main steps runs nothing";
+  EXPECT_EQ(scene.fs.Calls(), callsBefore) << "a plan without main steps runs nothing";
 
   InstallPlan badPrepare = valid;
   badPrepare.prepare.insert(badPrepare.prepare.begin() + 1, PlanStep{static_cast<PlanOp>(7), "", scene.backup});
@@ -79,64 +84,87 @@ TEST(RunPlan, PhasesAndTheirCodes) {
   EXPECT_EQ(scene.FilesIn(scene.pluginsFolder), pluginsBefore);
 }
 
-TEST(RunRecoveryPlan, IgnoresPrepareFailuresAndCommitsAfterAFailedMainStep) {
+TEST(RunRecoveryPlan, IgnoresPrepareFailuresAndLeavesTheCollectionAfterAFailedMainStep) {
   InstallScene scene(Change::Update);
   scene.fs.AddFile(scene.incoming + "\\1\\Tovalin.aip", "old copy");
   InstallPlan plan;
   plan.prepare.push_back(PlanStep{PlanOp::Move, scene.pluginsFolder + "\\missing.aip", scene.pluginsFolder + "\\x.aip"});
   plan.steps.push_back(PlanStep{PlanOp::Mkdir, "", scene.pluginsFolder});
   plan.steps.push_back(PlanStep{PlanOp::Move, scene.incoming + "\\1\\Tovalin.aip", scene.pluginsFolder + "\\Tovalin.aip"});
-  plan.commit.push_back(PlanStep{PlanOp::Remove, "", scene.backup});
-  plan.commit.push_back(PlanStep{PlanOp::Move, scene.incoming, scene.backup});
+  plan.commit.push_back(PlanStep{PlanOp::Remove, "", scene.incoming});
   const PlanResult result = RunRecoveryPlan(plan, scene.fs);
   EXPECT_FALSE(result.committed);  // Tovalin.aip is there already
   EXPECT_EQ(result.failedStep, 1);
-  EXPECT_FALSE(result.commitIncomplete);
-  EXPECT_EQ(scene.FilesIn(scene.backup), (Files{{"1/tovalin.aip", "old copy"}}));
+  EXPECT_EQ(scene.FilesIn(scene.incoming), (Files{{"1/tovalin.aip", "old copy"}})) << "the commit must not run";
+  EXPECT_EQ(scene.FilesIn(scene.backup), (Files{{"1/tovalin.aip", "older"}}));
   EXPECT_EQ(scene.fs.Content(scene.pluginsFolder + "\\Tovalin.aip"), "old");
 }
 
-TEST(RecoverCutShortInstall, CutBetweenTheBackupMoveAndTheCopyBringsThePreviousFileBack) {
+// Collections of an earlier version carry no record of where a copy came from: such a
+// copy goes back into Plug-ins.
+TEST(RecoverCutShortInstall, ACollectionWithoutOriginRecordsGoesBackIntoPlugIns) {
   InstallScene scene(Change::FirstInstall);
   scene.fs.AddFile(scene.incoming + "\\1\\Tovalin.aip", "old");
   scene.fs.AddFile(scene.pluginsFolder + "\\.Tovalin.aip.part", "ne");
   EXPECT_TRUE(scene.Recover());
   EXPECT_EQ(scene.FilesIn(scene.pluginsFolder), (Files{{"other plug-in.aip", "someone else's"}, {"tovalin.aip", "old"}}));
-  EXPECT_EQ(scene.fs.Tree(scene.backup), (Files{{"1", "<folder>"}}));
+  EXPECT_EQ(scene.FilesIn(scene.backup), (Files{{"1/tovalin.aip", "older"}}));
   EXPECT_FALSE(scene.fs.IsFolder(scene.incoming));
 }
 
-TEST(RecoverCutShortInstall, ACopyThatCanNotGoBackStaysInTheBackup) {
+// The copy of the additional folder goes back there, though Plug-ins holds another copy.
+TEST(RecoverCutShortInstall, ACopyGoesBackToTheFolderItCameFromWhenItsPlaceIsEmpty) {
+  InstallScene scene(Change::Update, Place::ExtraFolder);
+  scene.fs.AddFile(scene.pluginsFolder + "\\Tovalin.aip", "second");
+  const InstallPlan plan = scene.Plan();
+  ASSERT_FALSE(plan.steps.empty());
+  std::size_t moveOut = 0;
+  while (plan.steps[moveOut].op != PlanOp::Move) ++moveOut;
+  InstallPlan cut = plan;
+  cut.steps.resize(moveOut + 1);  // the process dies after the old copy moved out
+  cut.commit.clear();
+  ASSERT_FALSE(RunPlan(cut, scene.fs).commitIncomplete);
+  ASSERT_FALSE(scene.fs.IsFile(scene.extraFolder + "\\Tovalin.aip"));
+  EXPECT_TRUE(scene.Recover());
+  EXPECT_EQ(scene.fs.Content(scene.extraFolder + "\\Tovalin.aip"), "old");
+  EXPECT_EQ(scene.fs.Content(scene.pluginsFolder + "\\Tovalin.aip"), "second");
+  EXPECT_EQ(scene.FilesIn(scene.backup), (Files{{"1/tovalin.aip", "older"}}));
+  EXPECT_FALSE(scene.fs.IsFolder(scene.incoming));
+}
+
+TEST(RecoverCutShortInstall, ACopyThatCanNotGoBackBecomesTheBackup) {
   InstallScene scene(Change::FirstInstall);
   scene.fs.AddFile(scene.incoming + "\\1\\Tovalin.aip", "old");
   scene.fs.AddFolder(scene.pluginsFolder + "\\Tovalin.aip");  // a folder where the file would go
-  EXPECT_FALSE(scene.Recover());
+  EXPECT_TRUE(scene.Recover());
   EXPECT_EQ(scene.FilesIn(scene.backup), (Files{{"1/tovalin.aip", "old"}}));
   EXPECT_FALSE(scene.fs.IsFolder(scene.incoming));
 }
 
-TEST(RecoverCutShortInstall, ARunningOrUnwritableIllustratorOnlyGetsItsBackupAreaTidied) {
+TEST(RecoverCutShortInstall, ARunningOrUnwritableIllustratorIsLeftAsItIs) {
   for (const bool running : {true, false}) {
     InstallScene scene(Change::FirstInstall);
     scene.fs.AddFile(scene.pluginsFolder + "\\.Tovalin.aip.part", "ne");
     scene.fs.AddFile(scene.incoming + "\\1\\Tovalin.aip", "old");
-    EXPECT_TRUE(scene.Recover(running, /*writable=*/running));
-    EXPECT_EQ(scene.fs.Content(scene.pluginsFolder + "\\.Tovalin.aip.part"), "ne") << "left for the next time";
-    EXPECT_TRUE(scene.LoadedPlugins().empty());
-    EXPECT_EQ(scene.FilesIn(scene.backup), (Files{{"1/tovalin.aip", "old"}}));
-    EXPECT_FALSE(scene.fs.IsFolder(scene.incoming));
+    const MemoryFileSystem::State before = scene.fs.Disk();
+    EXPECT_FALSE(scene.Recover(running, /*writable=*/running));
+    EXPECT_EQ(scene.fs.Disk(), before) << "left for a recovery that can fix it";
   }
 }
 
 TEST(RecoverCutShortInstall, NothingWithoutTracesOrWithoutADataFolder) {
   InstallScene scene(Change::Update);
+  const MemoryFileSystem::State untouched = scene.fs.Disk();
   EXPECT_TRUE(scene.Recover());
-  EXPECT_EQ(scene.fs.Calls(), 0);
+  EXPECT_EQ(scene.fs.Disk(), untouched);
 
   scene.fs.AddFile(scene.incoming + "\\1\\Tovalin.aip", "old");
   scene.dataFolder.clear();
+  scene.fs.Restart();  // counting anew
+  const MemoryFileSystem::State withCollection = scene.fs.Disk();
   EXPECT_TRUE(scene.Recover());
-  EXPECT_EQ(scene.fs.Calls(), 0);
+  EXPECT_EQ(scene.fs.Disk(), withCollection);
+  EXPECT_EQ(scene.fs.Calls(), 0) << "without a data folder nothing is even read";
 }
 
 }  // namespace

@@ -66,6 +66,48 @@ TEST(PlanPaths, SafePaths) {
   for (const auto& c : cases) EXPECT_EQ(IsSafePlanPath(c.path), c.safe) << c.path;
 }
 
+// A folder may lie directly in a drive root, a file may not; a drive root itself is
+// neither.
+TEST(PlanPaths, SafeFolders) {
+  const struct {
+    std::string path;
+    bool folder;
+    bool file;
+  } cases[] = {
+      {"D:\\Extra Plug-ins", true, false},
+      {"D:/Extra Plug-ins", true, false},
+      {"D:\\Extra Plug-ins\\Tovalin.aip", true, true},
+      {"D:\\Plug-ins\\", true, false},
+      {"D:\\", false, false},
+      {"D:\\\\", false, false},
+      {"D:", false, false},
+      {"D:Extra", false, false},
+      {"Extra Plug-ins", false, false},
+      {"D:\\..", false, false},
+      {"D:\\Extra\nPlug-ins", false, false},
+      {std::string("D:\\Extra\0", 9), false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsSafePlanFolder(c.path), c.folder) << c.path;
+    EXPECT_EQ(IsSafePlanPath(c.path), c.file) << c.path;
+  }
+}
+
+// Steps check each path by what it names: the folder a mkdir makes and the folder a
+// write records may be one level below a drive root, every file must be deeper.
+TEST(PlanPaths, StepsCheckFoldersAsFoldersAndFilesAsFiles) {
+  const std::string extra = "D:\\Extra Plug-ins";
+  const std::string record = "C:\\R\\Tovalin\\Backup\\AI.incoming\\1\\origin";
+  EXPECT_TRUE(HasSafePaths(PlanStep{PlanOp::Mkdir, "", extra}));
+  EXPECT_TRUE(HasSafePaths(PlanStep{PlanOp::Write, extra, record}));
+  EXPECT_FALSE(HasSafePaths(PlanStep{PlanOp::Write, "Extra Plug-ins", record}));
+  EXPECT_FALSE(HasSafePaths(PlanStep{PlanOp::Write, extra, "D:\\origin"}));
+  EXPECT_FALSE(HasSafePaths(PlanStep{PlanOp::Remove, "", extra}));
+  EXPECT_FALSE(HasSafePaths(PlanStep{PlanOp::Copy, extra + "\\Tovalin.aip", "D:\\Tovalin.aip"}));
+  EXPECT_TRUE(HasSafePaths(PlanStep{PlanOp::Move, extra + "\\.Tovalin.aip.part", extra + "\\Tovalin.aip"}));
+  EXPECT_FALSE(HasSafePaths(PlanStep{PlanOp::Mkdir, "", "D:\\"}));
+}
+
 TEST(PlanPaths, BackupEntries) {
   const struct {
     const char* path;

@@ -22,6 +22,30 @@ TEST(PlanText, UpdateOverAnExistingCopy) {
       "prepare\tremove\t\t" + kBackup + ".incoming\n"
       "prepare\tremove\t\t" + kTarget + "/.Tovalin.aip.part\n"
       "step\tmkdir\t\t" + kBackup + ".incoming/1\n"
+      "step\twrite\t" + kTarget + "\t" + kBackup + ".incoming/1/origin\n"
+      "step\tmove\t" + kTarget + "\\Tovalin.aip\t" + kBackup + ".incoming/1/Tovalin.aip\n"
+      "step\tmkdir\t\t" + kTarget + "\n"
+      "step\tcopy\t" + kSource + "\t" + kTarget + "/.Tovalin.aip.part\n"
+      "step\tmkdir\t\t" + kBackup + ".incoming/done\n"
+      "step\tmove\t" + kTarget + "/.Tovalin.aip.part\t" + kTarget + "/Tovalin.aip\n"
+      "commit\tremove\t\t" + kBackup + "\n"
+      "commit\tmove\t" + kBackup + ".incoming\t" + kBackup + "\n"
+      "end\n";
+  EXPECT_EQ(WritePlanText(plan), expected);
+  InstallPlan read;
+  ASSERT_TRUE(ParsePlanText(expected, read));
+  EXPECT_EQ(WritePlanText(read), expected);
+}
+
+// A plan written by an earlier version, without origin records or the done marker.
+TEST(PlanText, APlanOfAnEarlierVersionStillReads) {
+  const std::string earlier =
+      "tovalin.install-plan.v1\n"
+      "installed\t" + kTarget + "/Tovalin.aip\n"
+      "backup\t" + kBackup + "\n"
+      "prepare\tremove\t\t" + kBackup + ".incoming\n"
+      "prepare\tremove\t\t" + kTarget + "/.Tovalin.aip.part\n"
+      "step\tmkdir\t\t" + kBackup + ".incoming/1\n"
       "step\tmove\t" + kTarget + "\\Tovalin.aip\t" + kBackup + ".incoming/1/Tovalin.aip\n"
       "step\tmkdir\t\t" + kTarget + "\n"
       "step\tcopy\t" + kSource + "\t" + kTarget + "/.Tovalin.aip.part\n"
@@ -29,7 +53,10 @@ TEST(PlanText, UpdateOverAnExistingCopy) {
       "commit\tremove\t\t" + kBackup + "\n"
       "commit\tmove\t" + kBackup + ".incoming\t" + kBackup + "\n"
       "end\n";
-  EXPECT_EQ(WritePlanText(plan), expected);
+  InstallPlan read;
+  ASSERT_TRUE(ParsePlanText(earlier, read));
+  EXPECT_EQ(read.steps.size(), 5u);
+  EXPECT_EQ(WritePlanText(read), earlier);
 }
 
 TEST(PlanText, FirstInstall) {
@@ -52,8 +79,9 @@ TEST(PlanText, RemovalNumbersEveryCopyAndReadsBackAsWritten) {
   const InstallPlan plan = BuildRemovePlan(copies, kBackup);
   EXPECT_TRUE(plan.installed.empty());
   EXPECT_EQ(plan.backup, kBackup);
-  ASSERT_EQ(plan.steps.size(), 4u);
-  EXPECT_EQ(plan.steps[3].to, kBackup + ".incoming/2/Corvane.aip");
+  ASSERT_EQ(plan.steps.size(), 7u);  // per copy mkdir, origin record, move; the done marker
+  EXPECT_EQ(plan.steps[5].to, kBackup + ".incoming/2/Corvane.aip");
+  EXPECT_EQ(plan.steps[6].to, kBackup + ".incoming/done");
 
   InstallPlan read;
   ASSERT_TRUE(ParsePlanText(WritePlanText(plan), read));
@@ -67,6 +95,9 @@ TEST(PlanText, BuildersGiveAnEmptyPlanForAnUnsafePath) {
   EXPECT_TRUE(BuildRemovePlan({kTarget + "\\Tovalin.aip"}, "Backup\\AI").Empty());
   EXPECT_TRUE(BuildRemovePlan({kTarget + "\\Tov\nalin.aip"}, kBackup).Empty());
   EXPECT_TRUE(BuildRemovePlan({}, kBackup).steps.empty());  // nothing to remove
+  // A folder directly below a drive root is a target like any other.
+  EXPECT_FALSE(BuildInstallPlan(kSource, "D:\\Extra Plug-ins", {"D:\\Extra Plug-ins\\Tovalin.aip"}, kBackup).Empty());
+  EXPECT_FALSE(BuildRemovePlan({"D:\\Extra Plug-ins\\Tovalin.aip"}, kBackup).Empty());
 }
 
 // Texts that are not plans; each differs from a valid one in one way.
@@ -95,6 +126,9 @@ TEST(PlanText, RefusesEverythingButItsOwnShape) {
       {"unsafe source", head + "step\tmove\tC:\\a\\..\\x\tC:\\a\\b\\c\nend\n"},
       {"relative source", head + "step\tcopy\tTovalin.aip\tC:\\a\\b\\c\nend\n"},
       {"control byte", head + "step\tremove\t\tC:\\a\\b\x01\nend\n"},
+      {"file in a drive root", head + "step\tcopy\tC:\\a\\b\tD:\\Tovalin.aip\nend\n"},
+      {"mkdir of a drive root", head + "step\tmkdir\t\tD:\\\nend\n"},
+      {"relative record", head + "step\twrite\tPlug-ins\tC:\\a\\b\\origin\nend\n"},
   };
   for (const auto& c : cases) {
     InstallPlan plan;

@@ -96,6 +96,32 @@ TEST(ApplyPlans, HeldBackPlansAreRunByTheElevatedCopyAndAnswerThroughExitFiles) 
   EXPECT_FALSE(PathExists(operation.Backup(1)));
 }
 
+// Two Illustrators whose folders have the same last name: the first keeps the plain
+// backup folder, the other gets its own, also through the elevated copy, whose check
+// accepts that folder.
+TEST(ApplyPlans, IllustratorsOfTheSameFolderNameKeepTheirBackupsApart) {
+  Operation operation;
+  operation.Add(L"C\\Adobe Illustrator 2025", "C old", true);
+  operation.Add(L"D\\Adobe Illustrator 2025", "D old", false);
+  ApplyPlans(operation.installs, operation.sources, operation.workFolders, operation.results, operation.Context());
+  EXPECT_TRUE(operation.results[0].ok && operation.results[1].ok);
+  EXPECT_EQ(FileText(operation.workFolders[1] + L"\\plan.txt.exit"), "0");
+  const std::wstring plain = operation.scratch / L"Roaming\\Tovalin\\Backup\\Adobe Illustrator 2025";
+  EXPECT_EQ(FileText(plain + L"\\1\\Tovalin.aip"), "C old");
+  EXPECT_EQ(FileText(plain + L".owner"), InstallKey(operation.installs[0]) + "\n");
+  std::vector<std::wstring> keyed;
+  WIN32_FIND_DATAW found{};
+  HANDLE search = FindFirstFileW((plain + L"-*").c_str(), &found);
+  ASSERT_NE(search, INVALID_HANDLE_VALUE) << "no backup folder of the second Illustrator";
+  do {
+    keyed.push_back(found.cFileName);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  ASSERT_EQ(keyed.size(), 1u);
+  EXPECT_EQ(keyed[0].size(), std::wstring(L"Adobe Illustrator 2025-").size() + 8);
+  EXPECT_EQ(FileText(plain + L"-" + keyed[0].substr(keyed[0].size() - 8) + L"\\1\\Tovalin.aip"), "D old");
+}
+
 TEST(ApplyPlans, ADeclinedPromptLeavesTheHeldBackIllustratorsAsTheyWere) {
   for (const DWORD error : {static_cast<DWORD>(ERROR_CANCELLED), static_cast<DWORD>(ERROR_FILE_NOT_FOUND)}) {
     Operation operation;
