@@ -9,7 +9,7 @@ packages=(
   g++-mingw-w64-x86-64-posix libgcrypt-mingw-w64-dev libgpg-error-mingw-w64-dev libz-mingw-w64-dev
   dpkg-dev make  # the Windows tar.exe for Wine: unpacking Debian's source package, building it
   wine wine64
-  xvfb x11-utils imagemagick xdotool
+  xvfb x11-utils imagemagick xdotool time
   fonts-dejavu-core fonts-noto-cjk
   openssl libssl-dev libcpp-httplib-dev zlib1g-dev python3 ca-certificates
 )

@@ -2,11 +2,13 @@
 // digest check, write, unpack with tar.exe, find the plug-in file. The floor fetches
 // the same bytes with a bare WinHTTP loop into one preallocated buffer, writes them and
 // runs tar.exe directly. Usage:
-//   bench_plugin_fetch.exe time     alternating rounds of both, medians in ms
-//   bench_plugin_fetch.exe memory   peak private bytes of one fetch, in its own process
-//   bench_plugin_fetch.exe floor    peak private bytes of one floor run
+//   bench_plugin_fetch.exe time       alternating rounds of both, medians in ms
+//   bench_plugin_fetch.exe baseline   only the release check, in its own process
+//   bench_plugin_fetch.exe memory     one fetch, in its own process
+//   bench_plugin_fetch.exe floor      one floor run, in its own process
+// The last three are run under the host's time command, whose peak resident size is
+// the memory figure: Wine does not keep the Windows peak private byte counters.
 #include <windows.h>
-#include <psapi.h>
 #include <winhttp.h>
 
 #include <algorithm>
@@ -31,13 +33,6 @@ constexpr int kRounds = 5;
 
 using bench::Median;
 using bench::NowMs;
-
-std::size_t PeakPrivateBytes() {
-  PROCESS_MEMORY_COUNTERS_EX counters{};
-  counters.cb = sizeof(counters);
-  GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof(counters));
-  return counters.PeakPagefileUsage;
-}
 
 ManagerEnvironment Environment() {
   ManagerEnvironment environment;
@@ -109,14 +104,9 @@ int Run(const std::string& mode) {
     return 1;
   }
   const ReleaseFile& file = check.manifest.files.front();
-  if (mode == "memory" || mode == "floor") {
-    const std::size_t before = PeakPrivateBytes();
-    const bool ok = mode == "memory" ? ManagerWay(check.manifest) : FloorWay(file);
-    std::printf("%s: peak private bytes %.1f MiB above the start (archive %.1f MiB)%s\n",
-                mode == "memory" ? "FetchPluginFile" : "floor", (PeakPrivateBytes() - before) / 1048576.0,
-                file.size / 1048576.0, ok ? "" : " FAILED");
-    return ok ? 0 : 1;
-  }
+  if (mode == "baseline") return 0;
+  if (mode == "memory") return ManagerWay(check.manifest) ? 0 : 1;
+  if (mode == "floor") return FloorWay(file) ? 0 : 1;
   std::vector<double> manager, floor;
   for (int round = 0; round < kRounds; ++round) {
     double start = NowMs();

@@ -21,6 +21,12 @@ export CORVANE_TRUST_CERTIFICATE_EXE="$build/windows/tools/wine/trust-certificat
 start_release_service "$work/release" "$work/scenario"
 trap stop_release_service EXIT
 program="$build/windows/bench/releases/bench_plugin_fetch.exe"
-for mode in time memory floor; do
-  "$root/tools/wine/run-in-prefix.sh" "$program" "$mode"
+"$root/tools/wine/run-in-prefix.sh" "$program" time
+# Peak resident size of one run in a process of its own, less that of a run that only
+# checks the release (Wine's own share).
+peak_kib() { /usr/bin/time -f "%M" -o "$work/peak" "$root/tools/wine/run-in-prefix.sh" "$program" "$1" >/dev/null; cat "$work/peak"; }
+baseline=$(peak_kib baseline)
+for mode in memory floor; do
+  peak=$(peak_kib "$mode")
+  echo "$mode: peak resident $(( (peak - baseline) / 1024 )) MiB above a release check alone (archive 50 MiB)"
 done
