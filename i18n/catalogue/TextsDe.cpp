@@ -90,7 +90,7 @@ extern const TextPair kTextsDe[] = {
 
     // Install and update results
     {"Reinstalling needs the internet.", "Für die Neuinstallation ist eine Internetverbindung erforderlich."},
-    {"No release to reinstall yet.", "Es ist noch kein Release zum Neuinstallieren verfügbar."},
+    {"No release to reinstall yet.", "Es gibt noch kein Release, das neu installiert werden kann."},
     {"Reinstalled in {illustrator}.", "In {illustrator} neu installiert."},
     {"Updated to {version}.", "Auf {version} aktualisiert."},
     {"Tovalin {version} is installed. Open Tovalin to start.", "Tovalin {version} ist installiert. Öffnen Sie Tovalin, um zu beginnen."},
@@ -104,20 +104,20 @@ extern const TextPair kTextsDe[] = {
 
     // Download messages
     {"The release names an address Tovalin does not download from.", "Das Release verweist auf eine Adresse, von der Tovalin nicht herunterlädt."},
-    {"The download did not come (it may have expired). Try again.", "Der Download ist nicht angekommen (möglicherweise ist er abgelaufen). Versuchen Sie es erneut."},
-    {"The download did not come. Check the internet connection and try again.", "Der Download ist nicht angekommen. Überprüfen Sie die Internetverbindung, und versuchen Sie es erneut."},
+    {"The download did not come (it may have expired). Try again.", "Der Download ist fehlgeschlagen (der Link ist möglicherweise abgelaufen). Versuchen Sie es erneut."},
+    {"The download did not come. Check the internet connection and try again.", "Der Download ist fehlgeschlagen. Überprüfen Sie die Internetverbindung, und versuchen Sie es erneut."},
 
     // Removing from one Illustrator
     {"Remove Tovalin from {illustrator}?", "Tovalin aus {illustrator} entfernen?"},
     {"It is moved to the backup folder, not deleted. Install puts it back any time.", "Tovalin wird in den Sicherungsordner verschoben, nicht gelöscht. Mit „Installieren“ können Sie es jederzeit wiederherstellen."},
     {"{others} loads the same copy, so it goes from there too.", "Dieselbe Kopie wird auch von {others} geladen und daher auch dort entfernt."},
-    {"Tovalin Manager's copy is removed. The copy in {folder} remains.", "Die Kopie von Tovalin Manager wurde entfernt. Die Kopie in {folder} bleibt erhalten."},
+    {"Tovalin Manager's copy is removed. The copy in {folder} remains.", "Die von Tovalin Manager installierte Kopie wurde entfernt. Die Kopie in {folder} bleibt erhalten."},
     {"Removed. The copy is kept in the backup; Install puts it back.", "Entfernt. Die Kopie bleibt in der Sicherung erhalten; mit „Installieren“ wird sie wiederhergestellt."},
 
     // Removing Tovalin from this computer
     {"Remove Tovalin from this computer?", "Tovalin von diesem Computer entfernen?"},
     {"Tovalin in {list}", "Tovalin in {list}"},
-    {"Everything: Tovalin in every Illustrator, Tovalin Manager and its settings", "Alles: Tovalin in allen Illustrator-Versionen, Tovalin Manager und seine Einstellungen"},
+    {"Everything: Tovalin in every Illustrator, Tovalin Manager and its settings", "Alles: Tovalin in jedem Illustrator, Tovalin Manager und seine Einstellungen"},
     {"Tovalin is removed from this computer.", "Tovalin wurde von diesem Computer entfernt."},
     {"Removed from {list}.", "Aus {list} entfernt."},
     {"Removed from {list}. Removing Tovalin Manager...", "Aus {list} entfernt. Tovalin Manager wird entfernt..."},
@@ -130,7 +130,7 @@ extern const TextPair kTextsDe[] = {
 
     // Update check
     {"Updates will be available here soon", "Updates sind hier in Kürze verfügbar"},
-    {"The update could not be checked ({why}) and is not offered.", "Das Update konnte nicht überprüft werden ({why}) und wird nicht angeboten."},
+    {"The update could not be checked ({why}) and is not offered.", "Die Suche nach Updates ist fehlgeschlagen ({why}), daher wird kein Update angeboten."},
     {"No connection to the Tovalin server. Check the internet connection.", "Keine Verbindung zum Tovalin-Server. Überprüfen Sie die Internetverbindung."},
     {"Updates are not available right now. Try again later.", "Updates sind derzeit nicht verfügbar. Versuchen Sie es später erneut."},
     {"An update is ready.", "Ein Update steht bereit."},

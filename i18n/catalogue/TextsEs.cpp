@@ -39,7 +39,7 @@ extern const TextPair kTextsEs[] = {
     {"Illustrator", "Illustrator"},
     {"Update all", "Actualizar todo"},
     {"Install in all", "Instalar en todos"},
-    {"Do not start Illustrator until this finishes.", "No inicie Illustrator hasta que termine la operación."},
+    {"Do not start Illustrator until this finishes.", "No inicie Illustrator hasta que termine esta operación."},
     {"You opened Tovalin Manager from {illustrator}.", "Ha abierto Tovalin Manager desde {illustrator}."},
     {"In Illustrator, Tovalin is under Window › Tovalin › Tovalin.", "En Illustrator, Tovalin está en Ventana › Tovalin › Tovalin."},
     {"Try again", "Reintentar"},
@@ -81,7 +81,7 @@ extern const TextPair kTextsEs[] = {
     {"Close and continue", "Cerrar y continuar"},
     {"Cancel", "Cancelar"},
     {"Waiting for {illustrator} to close. If Illustrator asks about unsaved files, answer there.", "Esperando a que se cierre {illustrator}. Si Illustrator pregunta por archivos sin guardar, responda en Illustrator."},
-    {"Illustrator is still open - finish in Illustrator, or Cancel.", "Illustrator sigue abierto - termine en Illustrator o haga clic en Cancelar."},
+    {"Illustrator is still open - finish in Illustrator, or Cancel.", "Illustrator sigue abierto: termine en Illustrator o haga clic en Cancelar."},
 
     // Closing the window while an operation runs
     {"Tovalin is being installed. Please wait.", "Se está instalando Tovalin. Espere, por favor."},
@@ -94,25 +94,25 @@ extern const TextPair kTextsEs[] = {
     {"Reinstalled in {illustrator}.", "Reinstalado en {illustrator}."},
     {"Updated to {version}.", "Actualizado a la versión {version}."},
     {"Tovalin {version} is installed. Open Tovalin to start.", "Tovalin {version} está instalado. Abra Tovalin para empezar."},
-    {"Quit {illustrator} first - Tovalin is put in while Illustrator is closed.", "Cierre primero {illustrator} - Tovalin solo se instala con Illustrator cerrado."},
+    {"Quit {illustrator} first - Tovalin is put in while Illustrator is closed.", "Cierre primero {illustrator}: Tovalin solo se instala con Illustrator cerrado."},
     {"This release has no Tovalin for this Illustrator.", "Esta versión no incluye Tovalin para este Illustrator."},
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "La descarga está dañada (el tamaño o la suma de comprobación no coinciden). No se ha instalado nada."},
     {"The download could not be unpacked. Nothing was installed.", "No se pudo descomprimir la descarga. No se ha instalado nada."},
     {"Nothing was changed.", "No se ha cambiado nada."},
     {"Tovalin could not be put in. Everything was put back as it was.", "No se pudo instalar Tovalin. Todo se ha dejado como estaba."},
-    {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "No se pudo instalar Tovalin ni restaurar la copia anterior - está en {folder}."},
+    {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "No se pudo instalar Tovalin ni restaurar la copia anterior, que está en {folder}."},
 
     // Download messages
     {"The release names an address Tovalin does not download from.", "La versión indica una dirección desde la que Tovalin no descarga."},
-    {"The download did not come (it may have expired). Try again.", "La descarga no llegó (puede que haya caducado). Vuelva a intentarlo."},
-    {"The download did not come. Check the internet connection and try again.", "La descarga no llegó. Compruebe la conexión a Internet y vuelva a intentarlo."},
+    {"The download did not come (it may have expired). Try again.", "No se pudo completar la descarga (puede que el enlace haya caducado). Vuelva a intentarlo."},
+    {"The download did not come. Check the internet connection and try again.", "No se pudo completar la descarga. Compruebe la conexión a Internet y vuelva a intentarlo."},
 
     // Removing from one Illustrator
     {"Remove Tovalin from {illustrator}?", "¿Desinstalar Tovalin de {illustrator}?"},
     {"It is moved to the backup folder, not deleted. Install puts it back any time.", "Se mueve a la carpeta de copia de seguridad, no se elimina. Puede restaurarlo en cualquier momento con Instalar."},
-    {"{others} loads the same copy, so it goes from there too.", "Esta misma copia también se carga en {others}, así que también se quitará de ahí."},
-    {"Tovalin Manager's copy is removed. The copy in {folder} remains.", "Se ha quitado la copia de Tovalin Manager. La copia de {folder} se conserva."},
-    {"Removed. The copy is kept in the backup; Install puts it back.", "Desinstalado. Se conserva una copia en la carpeta de copia de seguridad; Instalar la restaura."},
+    {"{others} loads the same copy, so it goes from there too.", "{others} carga la misma copia, así que también se desinstalará de allí."},
+    {"Tovalin Manager's copy is removed. The copy in {folder} remains.", "Se ha desinstalado la copia que instaló Tovalin Manager. La copia de {folder} se conserva."},
+    {"Removed. The copy is kept in the backup; Install puts it back.", "Desinstalado. La copia se conserva en la copia de seguridad; puede restaurarla con Instalar."},
 
     // Removing Tovalin from this computer
     {"Remove Tovalin from this computer?", "¿Desinstalar Tovalin de este equipo?"},
@@ -121,7 +121,7 @@ extern const TextPair kTextsEs[] = {
     {"Tovalin is removed from this computer.", "Tovalin se ha desinstalado de este equipo."},
     {"Removed from {list}.", "Desinstalado de {list}."},
     {"Removed from {list}. Removing Tovalin Manager...", "Desinstalado de {list}. Desinstalando Tovalin Manager..."},
-    {"Tovalin Manager could not be removed: {reason}. Everything else is removed.", "No se pudo desinstalar Tovalin Manager: {reason}. Todo lo demás se ha quitado."},
+    {"Tovalin Manager could not be removed: {reason}. Everything else is removed.", "No se pudo desinstalar Tovalin Manager: {reason}. Todo lo demás se ha desinstalado."},
     {"Removed: {list}.", "Desinstalado: {list}."},
     {"Not removed: {list}.", "No desinstalado: {list}."},
     {"{name} ({reason})", "{name} ({reason})"},
@@ -130,7 +130,7 @@ extern const TextPair kTextsEs[] = {
 
     // Update check
     {"Updates will be available here soon", "Las actualizaciones estarán disponibles aquí próximamente"},
-    {"The update could not be checked ({why}) and is not offered.", "No se pudo comprobar la actualización ({why}), por lo que no se ofrece."},
+    {"The update could not be checked ({why}) and is not offered.", "No se pudieron buscar actualizaciones ({why}), así que no se ofrece ninguna."},
     {"No connection to the Tovalin server. Check the internet connection.", "No hay conexión con el servidor de Tovalin. Compruebe la conexión a Internet."},
     {"Updates are not available right now. Try again later.", "Las actualizaciones no están disponibles en este momento. Vuelva a intentarlo más tarde."},
     {"An update is ready.", "Hay una actualización lista."},

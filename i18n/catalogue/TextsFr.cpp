@@ -1,4 +1,6 @@
 // French texts of the catalogue, in the order of TextsEn.cpp.
+// A no-break space (\u00A0) goes before : ; ? ! so that the window's own line
+// wrapping never puts the sign at the start of a line.
 #include "i18n/CatalogueTables.h"
 
 namespace corvane::catalogue {
@@ -18,7 +20,7 @@ extern const TextPair kTextsFr[] = {
     {"Open", "Ouvrir"},
     {"Open Tovalin", "Ouvrir Tovalin"},
     {"Not installed", "Non installé"},
-    {"Installed: Tovalin {version}", "Installé : Tovalin {version}"},
+    {"Installed: Tovalin {version}", "Installé\u00A0: Tovalin {version}"},
     {"Tovalin is not installed", "Tovalin n'est pas installé"},
     {"Tovalin is not available for this version yet", "Tovalin n'est pas encore disponible pour cette version"},
     {"Tovalin {version} · {new} available", "Tovalin {version} · {new} disponible"},
@@ -81,7 +83,7 @@ extern const TextPair kTextsFr[] = {
     {"Close and continue", "Fermer et continuer"},
     {"Cancel", "Annuler"},
     {"Waiting for {illustrator} to close. If Illustrator asks about unsaved files, answer there.", "En attente de la fermeture d'{illustrator}. Si Illustrator vous interroge sur des fichiers non enregistrés, répondez-lui directement."},
-    {"Illustrator is still open - finish in Illustrator, or Cancel.", "Illustrator est toujours ouvert - terminez dans Illustrator ou cliquez sur Annuler."},
+    {"Illustrator is still open - finish in Illustrator, or Cancel.", "Illustrator est toujours ouvert – terminez l'opération dans Illustrator ou cliquez sur Annuler."},
 
     // Closing the window while an operation runs
     {"Tovalin is being installed. Please wait.", "Installation de Tovalin en cours. Veuillez patienter."},
@@ -94,13 +96,13 @@ extern const TextPair kTextsFr[] = {
     {"Reinstalled in {illustrator}.", "Réinstallé dans {illustrator}."},
     {"Updated to {version}.", "Mis à jour vers la version {version}."},
     {"Tovalin {version} is installed. Open Tovalin to start.", "Tovalin {version} est installé. Ouvrez Tovalin pour commencer."},
-    {"Quit {illustrator} first - Tovalin is put in while Illustrator is closed.", "Quittez d'abord {illustrator} - Tovalin ne s'installe que lorsqu'Illustrator est fermé."},
+    {"Quit {illustrator} first - Tovalin is put in while Illustrator is closed.", "Quittez d'abord {illustrator} – Tovalin ne s'installe que lorsqu'Illustrator est fermé."},
     {"This release has no Tovalin for this Illustrator.", "Cette version ne propose pas Tovalin pour cet Illustrator."},
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "Le téléchargement est endommagé (sa taille ou sa somme de contrôle ne correspond pas). Rien n'a été installé."},
     {"The download could not be unpacked. Nothing was installed.", "Impossible de décompresser le téléchargement. Rien n'a été installé."},
     {"Nothing was changed.", "Aucune modification n'a été apportée."},
-    {"Tovalin could not be put in. Everything was put back as it was.", "Impossible d'installer Tovalin. Tout a été remis en l'état."},
-    {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "Impossible d'installer Tovalin, et l'ancienne copie n'a pas pu être remise en place - elle se trouve dans {folder}."},
+    {"Tovalin could not be put in. Everything was put back as it was.", "Impossible d'installer Tovalin. Tout a été remis dans son état d'origine."},
+    {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "Impossible d'installer Tovalin, et l'ancienne copie n'a pas pu être remise en place – elle se trouve dans {folder}."},
 
     // Download messages
     {"The release names an address Tovalin does not download from.", "La version indique une adresse à partir de laquelle Tovalin ne télécharge pas."},
@@ -108,29 +110,29 @@ extern const TextPair kTextsFr[] = {
     {"The download did not come. Check the internet connection and try again.", "Le téléchargement n'a pas abouti. Vérifiez la connexion Internet et réessayez."},
 
     // Removing from one Illustrator
-    {"Remove Tovalin from {illustrator}?", "Désinstaller Tovalin d'{illustrator} ?"},
+    {"Remove Tovalin from {illustrator}?", "Désinstaller Tovalin d'{illustrator}\u00A0?"},
     {"It is moved to the backup folder, not deleted. Install puts it back any time.", "Il est déplacé dans le dossier de sauvegarde, pas supprimé. Vous pouvez le remettre en place à tout moment avec Installer."},
-    {"{others} loads the same copy, so it goes from there too.", "La même copie est chargée par {others} ; elle en sera donc aussi retirée."},
-    {"Tovalin Manager's copy is removed. The copy in {folder} remains.", "La copie de Tovalin Manager a été retirée. La copie située dans {folder} est conservée."},
-    {"Removed. The copy is kept in the backup; Install puts it back.", "Désinstallé. La copie est conservée dans la sauvegarde ; Installer la remet en place."},
+    {"{others} loads the same copy, so it goes from there too.", "La même copie est chargée par {others}\u00A0; elle y sera donc aussi désinstallée."},
+    {"Tovalin Manager's copy is removed. The copy in {folder} remains.", "La copie installée par Tovalin Manager a été désinstallée. Celle qui se trouve dans {folder} est conservée."},
+    {"Removed. The copy is kept in the backup; Install puts it back.", "Désinstallé. La copie est conservée dans la sauvegarde\u00A0; vous pouvez la remettre en place avec Installer."},
 
     // Removing Tovalin from this computer
-    {"Remove Tovalin from this computer?", "Désinstaller Tovalin de cet ordinateur ?"},
+    {"Remove Tovalin from this computer?", "Désinstaller Tovalin de cet ordinateur\u00A0?"},
     {"Tovalin in {list}", "Tovalin dans {list}"},
-    {"Everything: Tovalin in every Illustrator, Tovalin Manager and its settings", "Tout : Tovalin dans chaque Illustrator, Tovalin Manager et ses paramètres"},
+    {"Everything: Tovalin in every Illustrator, Tovalin Manager and its settings", "Tout\u00A0: Tovalin dans chaque Illustrator, Tovalin Manager et ses paramètres"},
     {"Tovalin is removed from this computer.", "Tovalin a été désinstallé de cet ordinateur."},
     {"Removed from {list}.", "Désinstallé d'{list}."},
     {"Removed from {list}. Removing Tovalin Manager...", "Désinstallé d'{list}. Désinstallation de Tovalin Manager..."},
-    {"Tovalin Manager could not be removed: {reason}. Everything else is removed.", "Impossible de désinstaller Tovalin Manager : {reason}. Tout le reste a été supprimé."},
-    {"Removed: {list}.", "Désinstallé : {list}."},
-    {"Not removed: {list}.", "Non désinstallé : {list}."},
+    {"Tovalin Manager could not be removed: {reason}. Everything else is removed.", "Impossible de désinstaller Tovalin Manager\u00A0: {reason}. Tout le reste a été désinstallé."},
+    {"Removed: {list}.", "Désinstallé\u00A0: {list}."},
+    {"Not removed: {list}.", "Non désinstallé\u00A0: {list}."},
     {"{name} ({reason})", "{name} ({reason})"},
     {"its line in Apps is still there", "son entrée figure toujours dans Applications"},
     {"Show folder", "Afficher le dossier"},
 
     // Update check
     {"Updates will be available here soon", "Les mises à jour seront bientôt disponibles ici"},
-    {"The update could not be checked ({why}) and is not offered.", "Impossible de vérifier la mise à jour ({why}) ; elle n'est donc pas proposée."},
+    {"The update could not be checked ({why}) and is not offered.", "Impossible de rechercher les mises à jour ({why})\u00A0; aucune mise à jour n'est donc proposée."},
     {"No connection to the Tovalin server. Check the internet connection.", "Aucune connexion au serveur Tovalin. Vérifiez la connexion Internet."},
     {"Updates are not available right now. Try again later.", "Les mises à jour ne sont pas disponibles pour le moment. Réessayez plus tard."},
     {"An update is ready.", "Une mise à jour est prête."},
@@ -141,10 +143,10 @@ extern const TextPair kTextsFr[] = {
     {"Tovalin Manager {version} is available.", "Tovalin Manager {version} est disponible."},
     {"Could not verify the update.", "Impossible de vérifier la mise à jour."},
     {"The version you have keeps working.", "Votre version actuelle continue de fonctionner."},
-    {"Error code: {code}", "Code d'erreur : {code}"},
+    {"Error code: {code}", "Code d'erreur\u00A0: {code}"},
 
     // Support dialog
-    {"We could not open your mail program. Write to us at this address:", "Impossible d'ouvrir votre programme de messagerie. Écrivez-nous à cette adresse :"},
+    {"We could not open your mail program. Write to us at this address:", "Impossible d'ouvrir votre programme de messagerie. Écrivez-nous à cette adresse\u00A0:"},
     {"Copy", "Copier"},
     {"Address copied.", "Adresse copiée."},
 

@@ -51,7 +51,7 @@ extern const TextPair kTextsId[] = {
 
     // Empty list and finding Illustrator
     {"No Adobe Illustrator was found on this computer.", "Adobe Illustrator tidak ditemukan di komputer ini."},
-    {"We did not find Illustrator. If you just installed or updated it, start it once, close it, then press Find again.", "Kami tidak menemukan Illustrator. Jika Anda baru saja menginstal atau memperbaruinya, mulai Illustrator sekali, tutup, lalu tekan Cari lagi."},
+    {"We did not find Illustrator. If you just installed or updated it, start it once, close it, then press Find again.", "Kami tidak menemukan Illustrator. Jika Anda baru saja menginstal atau memperbaruinya, mulai Illustrator sekali, tutup, lalu klik Cari lagi."},
     {"Find again", "Cari lagi"},
     {"Choose folder…", "Pilih folder…"},
     {"That folder has no Adobe Illustrator in it.", "Folder tersebut tidak berisi Adobe Illustrator."},
@@ -81,7 +81,7 @@ extern const TextPair kTextsId[] = {
     {"Close and continue", "Tutup dan lanjutkan"},
     {"Cancel", "Batal"},
     {"Waiting for {illustrator} to close. If Illustrator asks about unsaved files, answer there.", "Menunggu {illustrator} ditutup. Jika Illustrator menanyakan file yang belum disimpan, jawab di sana."},
-    {"Illustrator is still open - finish in Illustrator, or Cancel.", "Illustrator masih terbuka - selesaikan di Illustrator, atau pilih Batal."},
+    {"Illustrator is still open - finish in Illustrator, or Cancel.", "Illustrator masih terbuka – selesaikan di Illustrator, atau pilih Batal."},
 
     // Closing the window while an operation runs
     {"Tovalin is being installed. Please wait.", "Tovalin sedang diinstal. Harap tunggu."},
@@ -94,24 +94,24 @@ extern const TextPair kTextsId[] = {
     {"Reinstalled in {illustrator}.", "Diinstal ulang di {illustrator}."},
     {"Updated to {version}.", "Diperbarui ke {version}."},
     {"Tovalin {version} is installed. Open Tovalin to start.", "Tovalin {version} sudah terinstal. Buka Tovalin untuk memulai."},
-    {"Quit {illustrator} first - Tovalin is put in while Illustrator is closed.", "Keluar dari {illustrator} terlebih dahulu - Tovalin dipasang saat Illustrator ditutup."},
+    {"Quit {illustrator} first - Tovalin is put in while Illustrator is closed.", "Keluar dari {illustrator} terlebih dahulu – Tovalin hanya dapat diinstal saat Illustrator ditutup."},
     {"This release has no Tovalin for this Illustrator.", "Rilis ini tidak menyertakan Tovalin untuk Illustrator ini."},
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "Unduhan rusak (ukuran atau checksum-nya tidak cocok). Tidak ada yang diinstal."},
     {"The download could not be unpacked. Nothing was installed.", "Unduhan tidak dapat diekstrak. Tidak ada yang diinstal."},
     {"Nothing was changed.", "Tidak ada yang diubah."},
-    {"Tovalin could not be put in. Everything was put back as it was.", "Tovalin tidak dapat dipasang. Semuanya telah dikembalikan seperti semula."},
-    {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "Tovalin tidak dapat dipasang, dan salinan lama tidak dapat dikembalikan - salinan tersebut ada di {folder}."},
+    {"Tovalin could not be put in. Everything was put back as it was.", "Tovalin tidak dapat diinstal. Semuanya telah dikembalikan seperti semula."},
+    {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "Tovalin tidak dapat diinstal, dan salinan lama tidak dapat dikembalikan – salinan tersebut ada di {folder}."},
 
     // Download messages
     {"The release names an address Tovalin does not download from.", "Rilis ini merujuk ke alamat yang tidak digunakan Tovalin untuk mengunduh."},
-    {"The download did not come (it may have expired). Try again.", "Unduhan tidak diterima (mungkin sudah kedaluwarsa). Coba lagi."},
-    {"The download did not come. Check the internet connection and try again.", "Unduhan tidak diterima. Periksa koneksi internet, lalu coba lagi."},
+    {"The download did not come (it may have expired). Try again.", "Unduhan gagal (tautannya mungkin sudah kedaluwarsa). Coba lagi."},
+    {"The download did not come. Check the internet connection and try again.", "Unduhan gagal. Periksa koneksi internet, lalu coba lagi."},
 
     // Removing from one Illustrator
     {"Remove Tovalin from {illustrator}?", "Hapus Tovalin dari {illustrator}?"},
     {"It is moved to the backup folder, not deleted. Install puts it back any time.", "Tovalin dipindahkan ke folder cadangan, tidak dihapus permanen. Anda dapat mengembalikannya kapan saja dengan Instal."},
     {"{others} loads the same copy, so it goes from there too.", "{others} memuat salinan yang sama, jadi Tovalin juga akan dihapus dari sana."},
-    {"Tovalin Manager's copy is removed. The copy in {folder} remains.", "Salinan dari Tovalin Manager telah dihapus. Salinan di {folder} tetap ada."},
+    {"Tovalin Manager's copy is removed. The copy in {folder} remains.", "Salinan yang diinstal oleh Tovalin Manager telah dihapus. Salinan di {folder} tetap ada."},
     {"Removed. The copy is kept in the backup; Install puts it back.", "Dihapus. Salinannya disimpan di cadangan; Instal akan mengembalikannya."},
 
     // Removing Tovalin from this computer
@@ -130,7 +130,7 @@ extern const TextPair kTextsId[] = {
 
     // Update check
     {"Updates will be available here soon", "Pembaruan akan segera tersedia di sini"},
-    {"The update could not be checked ({why}) and is not offered.", "Pembaruan tidak dapat diperiksa ({why}) sehingga tidak ditawarkan."},
+    {"The update could not be checked ({why}) and is not offered.", "Pembaruan tidak dapat diperiksa ({why}), jadi tidak ada pembaruan yang ditawarkan."},
     {"No connection to the Tovalin server. Check the internet connection.", "Tidak ada koneksi ke server Tovalin. Periksa koneksi internet."},
     {"Updates are not available right now. Try again later.", "Pembaruan tidak tersedia saat ini. Coba lagi nanti."},
     {"An update is ready.", "Pembaruan sudah siap."},

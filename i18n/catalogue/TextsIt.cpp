@@ -81,7 +81,7 @@ extern const TextPair kTextsIt[] = {
     {"Close and continue", "Chiudi e continua"},
     {"Cancel", "Annulla"},
     {"Waiting for {illustrator} to close. If Illustrator asks about unsaved files, answer there.", "In attesa della chiusura di {illustrator}. Se Illustrator chiede dei file non salvati, rispondere direttamente in Illustrator."},
-    {"Illustrator is still open - finish in Illustrator, or Cancel.", "Illustrator è ancora aperto - completare l'operazione in Illustrator oppure fare clic su Annulla."},
+    {"Illustrator is still open - finish in Illustrator, or Cancel.", "Illustrator è ancora aperto: completare l'operazione in Illustrator oppure fare clic su Annulla."},
 
     // Closing the window while an operation runs
     {"Tovalin is being installed. Please wait.", "Installazione di Tovalin in corso. Attendere."},
@@ -94,25 +94,25 @@ extern const TextPair kTextsIt[] = {
     {"Reinstalled in {illustrator}.", "Reinstallato in {illustrator}."},
     {"Updated to {version}.", "Aggiornato alla versione {version}."},
     {"Tovalin {version} is installed. Open Tovalin to start.", "Tovalin {version} è installato. Aprire Tovalin per iniziare."},
-    {"Quit {illustrator} first - Tovalin is put in while Illustrator is closed.", "Chiudere prima {illustrator} - Tovalin viene installato solo con Illustrator chiuso."},
+    {"Quit {illustrator} first - Tovalin is put in while Illustrator is closed.", "Chiudere prima {illustrator}: Tovalin viene installato solo con Illustrator chiuso."},
     {"This release has no Tovalin for this Illustrator.", "Questa versione non include Tovalin per questo Illustrator."},
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "Il download è danneggiato (le dimensioni o il checksum non corrispondono). Non è stato installato nulla."},
     {"The download could not be unpacked. Nothing was installed.", "Impossibile decomprimere il download. Non è stato installato nulla."},
     {"Nothing was changed.", "Non è stato modificato nulla."},
-    {"Tovalin could not be put in. Everything was put back as it was.", "Impossibile installare Tovalin. È stato tutto ripristinato com'era."},
-    {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "Impossibile installare Tovalin e ripristinare la copia precedente - si trova in {folder}."},
+    {"Tovalin could not be put in. Everything was put back as it was.", "Impossibile installare Tovalin. Tutto è stato ripristinato com'era."},
+    {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "Impossibile installare Tovalin e ripristinare la copia precedente, che si trova in {folder}."},
 
     // Download messages
     {"The release names an address Tovalin does not download from.", "La versione indica un indirizzo da cui Tovalin non scarica."},
-    {"The download did not come (it may have expired). Try again.", "Il download non è arrivato (il collegamento potrebbe essere scaduto). Riprovare."},
-    {"The download did not come. Check the internet connection and try again.", "Il download non è arrivato. Controllare la connessione a Internet e riprovare."},
+    {"The download did not come (it may have expired). Try again.", "Download non riuscito (il collegamento potrebbe essere scaduto). Riprovare."},
+    {"The download did not come. Check the internet connection and try again.", "Download non riuscito. Controllare la connessione a Internet e riprovare."},
 
     // Removing from one Illustrator
     {"Remove Tovalin from {illustrator}?", "Disinstallare Tovalin da {illustrator}?"},
     {"It is moved to the backup folder, not deleted. Install puts it back any time.", "Viene spostato nella cartella di backup, non eliminato. È possibile ripristinarlo in qualsiasi momento con Installa."},
-    {"{others} loads the same copy, so it goes from there too.", "La stessa copia viene caricata anche da {others}, quindi verrà rimossa anche da lì."},
-    {"Tovalin Manager's copy is removed. The copy in {folder} remains.", "La copia di Tovalin Manager è stata rimossa. La copia in {folder} rimane."},
-    {"Removed. The copy is kept in the backup; Install puts it back.", "Disinstallato. La copia viene conservata nel backup; Installa la ripristina."},
+    {"{others} loads the same copy, so it goes from there too.", "La stessa copia viene caricata anche da {others}, quindi verrà disinstallata anche da lì."},
+    {"Tovalin Manager's copy is removed. The copy in {folder} remains.", "La copia installata da Tovalin Manager è stata disinstallata. La copia in {folder} rimane."},
+    {"Removed. The copy is kept in the backup; Install puts it back.", "Disinstallato. La copia viene conservata nel backup; è possibile ripristinarla con Installa."},
 
     // Removing Tovalin from this computer
     {"Remove Tovalin from this computer?", "Disinstallare Tovalin da questo computer?"},
@@ -121,7 +121,7 @@ extern const TextPair kTextsIt[] = {
     {"Tovalin is removed from this computer.", "Tovalin è stato disinstallato da questo computer."},
     {"Removed from {list}.", "Disinstallato da {list}."},
     {"Removed from {list}. Removing Tovalin Manager...", "Disinstallato da {list}. Disinstallazione di Tovalin Manager..."},
-    {"Tovalin Manager could not be removed: {reason}. Everything else is removed.", "Impossibile disinstallare Tovalin Manager: {reason}. Tutto il resto è stato rimosso."},
+    {"Tovalin Manager could not be removed: {reason}. Everything else is removed.", "Impossibile disinstallare Tovalin Manager: {reason}. Tutto il resto è stato disinstallato."},
     {"Removed: {list}.", "Disinstallato: {list}."},
     {"Not removed: {list}.", "Non disinstallato: {list}."},
     {"{name} ({reason})", "{name} ({reason})"},
@@ -130,12 +130,12 @@ extern const TextPair kTextsIt[] = {
 
     // Update check
     {"Updates will be available here soon", "Gli aggiornamenti saranno presto disponibili qui"},
-    {"The update could not be checked ({why}) and is not offered.", "Impossibile verificare l'aggiornamento ({why}), pertanto non viene proposto."},
+    {"The update could not be checked ({why}) and is not offered.", "Impossibile verificare la disponibilità di aggiornamenti ({why}), quindi non ne viene proposto nessuno."},
     {"No connection to the Tovalin server. Check the internet connection.", "Nessuna connessione al server Tovalin. Controllare la connessione a Internet."},
     {"Updates are not available right now. Try again later.", "Gli aggiornamenti non sono disponibili al momento. Riprovare più tardi."},
     {"An update is ready.", "Un aggiornamento è pronto."},
     {"Tovalin is up to date.", "Tovalin è aggiornato."},
-    {"The server did not answer. Try again when you are online.", "Il server non ha risposto. Riprova quando sei online."},
+    {"The server did not answer. Try again when you are online.", "Il server non ha risposto. Riprovare quando si è online."},
 
     // Tovalin Manager's own update
     {"Tovalin Manager {version} is available.", "Tovalin Manager {version} è disponibile."},

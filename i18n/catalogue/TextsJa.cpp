@@ -10,7 +10,7 @@ extern const TextPair kTextsJa[] = {
     {"Close", "閉じる"},
 
     // Language menu
-    {"Same as Windows ({language})", "Windows と同じ ({language})"},
+    {"Same as Windows ({language})", "Windows と同じ（{language}）"},
 
     // Cards and their statuses
     {"Install", "インストール"},
@@ -94,9 +94,9 @@ extern const TextPair kTextsJa[] = {
     {"Reinstalled in {illustrator}.", "{illustrator} に再インストールしました。"},
     {"Updated to {version}.", "{version} に更新しました。"},
     {"Tovalin {version} is installed. Open Tovalin to start.", "Tovalin {version} がインストールされました。Tovalin を開いて使い始めてください。"},
-    {"Quit {illustrator} first - Tovalin is put in while Illustrator is closed.", "先に {illustrator} を終了してください。Tovalin は Illustrator が閉じている間にインストールされます。"},
+    {"Quit {illustrator} first - Tovalin is put in while Illustrator is closed.", "先に {illustrator} を終了してください。Tovalin は Illustrator を閉じた状態でないとインストールできません。"},
     {"This release has no Tovalin for this Illustrator.", "このリリースには、この Illustrator 用の Tovalin は含まれていません。"},
-    {"The download is damaged (its size or checksum does not match). Nothing was installed.", "ダウンロードしたファイルが破損しています (サイズまたはチェックサムが一致しません)。何もインストールされていません。"},
+    {"The download is damaged (its size or checksum does not match). Nothing was installed.", "ダウンロードしたファイルが破損しています（サイズまたはチェックサムが一致しません）。何もインストールされていません。"},
     {"The download could not be unpacked. Nothing was installed.", "ダウンロードしたファイルを展開できませんでした。何もインストールされていません。"},
     {"Nothing was changed.", "何も変更されていません。"},
     {"Tovalin could not be put in. Everything was put back as it was.", "Tovalin をインストールできませんでした。すべて元の状態に戻しました。"},
@@ -104,18 +104,18 @@ extern const TextPair kTextsJa[] = {
 
     // Download messages
     {"The release names an address Tovalin does not download from.", "リリースに、Tovalin のダウンロード元として認められていないアドレスが指定されています。"},
-    {"The download did not come (it may have expired). Try again.", "ダウンロードできませんでした (有効期限が切れている可能性があります)。もう一度お試しください。"},
+    {"The download did not come (it may have expired). Try again.", "ダウンロードできませんでした（リンクの有効期限が切れている可能性があります）。もう一度お試しください。"},
     {"The download did not come. Check the internet connection and try again.", "ダウンロードできませんでした。インターネット接続を確認して、もう一度お試しください。"},
 
     // Removing from one Illustrator
-    {"Remove Tovalin from {illustrator}?", "{illustrator} から Tovalin を削除しますか?"},
+    {"Remove Tovalin from {illustrator}?", "{illustrator} から Tovalin を削除しますか？"},
     {"It is moved to the backup folder, not deleted. Install puts it back any time.", "Tovalin は完全には削除されず、バックアップ フォルダーに移動されます。[インストール] でいつでも元に戻せます。"},
     {"{others} loads the same copy, so it goes from there too.", "{others} も同じコピーを読み込んでいるため、そちらからも削除されます。"},
-    {"Tovalin Manager's copy is removed. The copy in {folder} remains.", "Tovalin Manager のコピーを削除しました。{folder} にあるコピーは残っています。"},
+    {"Tovalin Manager's copy is removed. The copy in {folder} remains.", "Tovalin Manager がインストールしたコピーを削除しました。{folder} にあるコピーは残っています。"},
     {"Removed. The copy is kept in the backup; Install puts it back.", "削除しました。コピーはバックアップに保管されています。[インストール] で元に戻せます。"},
 
     // Removing Tovalin from this computer
-    {"Remove Tovalin from this computer?", "このコンピューターから Tovalin を削除しますか?"},
+    {"Remove Tovalin from this computer?", "このコンピューターから Tovalin を削除しますか？"},
     {"Tovalin in {list}", "{list} の Tovalin"},
     {"Everything: Tovalin in every Illustrator, Tovalin Manager and its settings", "すべて: すべての Illustrator の Tovalin、Tovalin Manager とその設定"},
     {"Tovalin is removed from this computer.", "このコンピューターから Tovalin を削除しました。"},
@@ -124,13 +124,13 @@ extern const TextPair kTextsJa[] = {
     {"Tovalin Manager could not be removed: {reason}. Everything else is removed.", "Tovalin Manager を削除できませんでした: {reason}。その他はすべて削除されました。"},
     {"Removed: {list}.", "削除済み: {list}。"},
     {"Not removed: {list}.", "削除されていないもの: {list}。"},
-    {"{name} ({reason})", "{name} ({reason})"},
+    {"{name} ({reason})", "{name}（{reason}）"},
     {"its line in Apps is still there", "アプリの一覧にまだ登録が残っています"},
     {"Show folder", "フォルダーを表示"},
 
     // Update check
     {"Updates will be available here soon", "更新は近日中にここで提供される予定です"},
-    {"The update could not be checked ({why}) and is not offered.", "更新を確認できなかったため ({why})、更新は提供されません。"},
+    {"The update could not be checked ({why}) and is not offered.", "更新を確認できなかったため（{why}）、更新は提供されません。"},
     {"No connection to the Tovalin server. Check the internet connection.", "Tovalin サーバーに接続できません。インターネット接続を確認してください。"},
     {"Updates are not available right now. Try again later.", "現在、更新は利用できません。しばらくしてからもう一度お試しください。"},
     {"An update is ready.", "更新プログラムを利用できます。"},

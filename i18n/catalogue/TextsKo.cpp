@@ -104,14 +104,14 @@ extern const TextPair kTextsKo[] = {
 
     // Download messages
     {"The release names an address Tovalin does not download from.", "릴리스에 Tovalin의 다운로드 대상으로 허용되지 않는 주소가 지정되어 있습니다."},
-    {"The download did not come (it may have expired). Try again.", "다운로드하지 못했습니다(만료되었을 수 있음). 다시 시도하세요."},
+    {"The download did not come (it may have expired). Try again.", "다운로드하지 못했습니다(링크가 만료되었을 수 있음). 다시 시도하세요."},
     {"The download did not come. Check the internet connection and try again.", "다운로드하지 못했습니다. 인터넷 연결을 확인하고 다시 시도하세요."},
 
     // Removing from one Illustrator
     {"Remove Tovalin from {illustrator}?", "{illustrator}에서 Tovalin을 제거하시겠습니까?"},
     {"It is moved to the backup folder, not deleted. Install puts it back any time.", "Tovalin은 삭제되지 않고 백업 폴더로 이동됩니다. 언제든지 [설치]로 복원할 수 있습니다."},
     {"{others} loads the same copy, so it goes from there too.", "{others}에서도 같은 사본을 로드하므로 그곳에서도 제거됩니다."},
-    {"Tovalin Manager's copy is removed. The copy in {folder} remains.", "Tovalin Manager의 사본이 제거되었습니다. {folder}에 있는 사본은 남아 있습니다."},
+    {"Tovalin Manager's copy is removed. The copy in {folder} remains.", "Tovalin Manager가 설치한 사본을 제거했습니다. {folder}에 있는 사본은 남아 있습니다."},
     {"Removed. The copy is kept in the backup; Install puts it back.", "제거했습니다. 사본은 백업에 보관되며 [설치]로 복원할 수 있습니다."},
 
     // Removing Tovalin from this computer

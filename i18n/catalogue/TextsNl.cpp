@@ -63,8 +63,8 @@ extern const TextPair kTextsNl[] = {
     {"Done", "Gereed"},
 
     // Opening the Tovalin panel in Illustrator
-    {"Opening the Tovalin panel...", "Deelvenster Tovalin openen..."},
-    {"Starting {illustrator} with Tovalin...", "{illustrator} starten met Tovalin..."},
+    {"Opening the Tovalin panel...", "Deelvenster Tovalin wordt geopend..."},
+    {"Starting {illustrator} with Tovalin...", "{illustrator} wordt gestart met Tovalin..."},
     {"Tovalin could not ask Illustrator to open it. Open it from Window › Tovalin in Illustrator.", "Tovalin kan Illustrator niet vragen het deelvenster te openen. Open het in Illustrator via Venster › Tovalin."},
     {"Illustrator did not start. Try opening it from the Start menu.", "Illustrator is niet gestart. Probeer Illustrator te openen via het menu Start."},
 
@@ -81,7 +81,7 @@ extern const TextPair kTextsNl[] = {
     {"Close and continue", "Sluiten en doorgaan"},
     {"Cancel", "Annuleren"},
     {"Waiting for {illustrator} to close. If Illustrator asks about unsaved files, answer there.", "Wachten tot {illustrator} is gesloten. Als Illustrator vraagt naar niet-opgeslagen bestanden, geeft u daar antwoord."},
-    {"Illustrator is still open - finish in Illustrator, or Cancel.", "Illustrator is nog geopend – rond het af in Illustrator of klik op Annuleren."},
+    {"Illustrator is still open - finish in Illustrator, or Cancel.", "Illustrator is nog geopend – rond de bewerking af in Illustrator of klik op Annuleren."},
 
     // Closing the window while an operation runs
     {"Tovalin is being installed. Please wait.", "Tovalin wordt geïnstalleerd. Even geduld."},
@@ -104,14 +104,14 @@ extern const TextPair kTextsNl[] = {
 
     // Download messages
     {"The release names an address Tovalin does not download from.", "De release verwijst naar een adres waarvan Tovalin niet downloadt."},
-    {"The download did not come (it may have expired). Try again.", "De download is niet ontvangen (mogelijk is deze verlopen). Probeer het opnieuw."},
-    {"The download did not come. Check the internet connection and try again.", "De download is niet ontvangen. Controleer de internetverbinding en probeer het opnieuw."},
+    {"The download did not come (it may have expired). Try again.", "Het downloaden is mislukt (de link is mogelijk verlopen). Probeer het opnieuw."},
+    {"The download did not come. Check the internet connection and try again.", "Het downloaden is mislukt. Controleer de internetverbinding en probeer het opnieuw."},
 
     // Removing from one Illustrator
     {"Remove Tovalin from {illustrator}?", "Tovalin verwijderen uit {illustrator}?"},
-    {"It is moved to the backup folder, not deleted. Install puts it back any time.", "Tovalin wordt naar de back-upmap verplaatst, niet verwijderd. Met Installeren zet u het op elk moment terug."},
+    {"It is moved to the backup folder, not deleted. Install puts it back any time.", "Tovalin wordt naar de back-upmap verplaatst, niet gewist. Met Installeren zet u het op elk moment terug."},
     {"{others} loads the same copy, so it goes from there too.", "Dezelfde kopie wordt ook door {others} geladen en wordt daar dus ook verwijderd."},
-    {"Tovalin Manager's copy is removed. The copy in {folder} remains.", "De kopie van Tovalin Manager is verwijderd. De kopie in {folder} blijft staan."},
+    {"Tovalin Manager's copy is removed. The copy in {folder} remains.", "De kopie die Tovalin Manager had geïnstalleerd, is verwijderd. De kopie in {folder} blijft staan."},
     {"Removed. The copy is kept in the backup; Install puts it back.", "Verwijderd. De kopie blijft bewaard in de back-up; met Installeren zet u deze terug."},
 
     // Removing Tovalin from this computer
@@ -120,7 +120,7 @@ extern const TextPair kTextsNl[] = {
     {"Everything: Tovalin in every Illustrator, Tovalin Manager and its settings", "Alles: Tovalin in elke Illustrator-versie, Tovalin Manager en de bijbehorende instellingen"},
     {"Tovalin is removed from this computer.", "Tovalin is van deze computer verwijderd."},
     {"Removed from {list}.", "Verwijderd uit {list}."},
-    {"Removed from {list}. Removing Tovalin Manager...", "Verwijderd uit {list}. Tovalin Manager verwijderen..."},
+    {"Removed from {list}. Removing Tovalin Manager...", "Verwijderd uit {list}. Tovalin Manager wordt verwijderd..."},
     {"Tovalin Manager could not be removed: {reason}. Everything else is removed.", "Tovalin Manager kan niet worden verwijderd: {reason}. Al het andere is verwijderd."},
     {"Removed: {list}.", "Verwijderd: {list}."},
     {"Not removed: {list}.", "Niet verwijderd: {list}."},
@@ -130,7 +130,7 @@ extern const TextPair kTextsNl[] = {
 
     // Update check
     {"Updates will be available here soon", "Updates zijn hier binnenkort beschikbaar"},
-    {"The update could not be checked ({why}) and is not offered.", "De update kan niet worden gecontroleerd ({why}) en wordt niet aangeboden."},
+    {"The update could not be checked ({why}) and is not offered.", "Er kan niet worden gecontroleerd op updates ({why}), dus er wordt geen update aangeboden."},
     {"No connection to the Tovalin server. Check the internet connection.", "Geen verbinding met de Tovalin-server. Controleer de internetverbinding."},
     {"Updates are not available right now. Try again later.", "Updates zijn op dit moment niet beschikbaar. Probeer het later opnieuw."},
     {"An update is ready.", "Er staat een update klaar."},

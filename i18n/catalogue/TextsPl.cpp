@@ -104,12 +104,12 @@ extern const TextPair kTextsPl[] = {
 
     // Download messages
     {"The release names an address Tovalin does not download from.", "Wydanie wskazuje adres, z którego Tovalin nie pobiera plików."},
-    {"The download did not come (it may have expired). Try again.", "Nie otrzymano pobieranego pliku (link mógł wygasnąć). Spróbuj ponownie."},
-    {"The download did not come. Check the internet connection and try again.", "Nie otrzymano pobieranego pliku. Sprawdź połączenie z Internetem i spróbuj ponownie."},
+    {"The download did not come (it may have expired). Try again.", "Pobieranie nie powiodło się (link mógł wygasnąć). Spróbuj ponownie."},
+    {"The download did not come. Check the internet connection and try again.", "Pobieranie nie powiodło się. Sprawdź połączenie z Internetem i spróbuj ponownie."},
 
     // Removing from one Illustrator
     {"Remove Tovalin from {illustrator}?", "Usunąć Tovalin z programu {illustrator}?"},
-    {"It is moved to the backup folder, not deleted. Install puts it back any time.", "Wtyczka zostanie przeniesiona do folderu kopii zapasowej, a nie usunięta. Przycisk Zainstaluj w każdej chwili ją przywróci."},
+    {"It is moved to the backup folder, not deleted. Install puts it back any time.", "Wtyczka zostanie przeniesiona do folderu kopii zapasowej, a nie trwale skasowana. Przycisk Zainstaluj w każdej chwili ją przywróci."},
     {"{others} loads the same copy, so it goes from there too.", "Ta sama kopia jest ładowana także przez: {others}, więc tam również zostanie usunięta."},
     {"Tovalin Manager's copy is removed. The copy in {folder} remains.", "Usunięto kopię zarządzaną przez Tovalin Manager. Kopia w folderze {folder} pozostaje."},
     {"Removed. The copy is kept in the backup; Install puts it back.", "Usunięto. Kopia została zachowana w folderze kopii zapasowej; przycisk Zainstaluj ją przywróci."},
@@ -130,7 +130,7 @@ extern const TextPair kTextsPl[] = {
 
     // Update check
     {"Updates will be available here soon", "Aktualizacje będą tu wkrótce dostępne"},
-    {"The update could not be checked ({why}) and is not offered.", "Nie można sprawdzić aktualizacji ({why}), dlatego nie jest ona oferowana."},
+    {"The update could not be checked ({why}) and is not offered.", "Nie można sprawdzić dostępności aktualizacji ({why}), dlatego żadna nie jest oferowana."},
     {"No connection to the Tovalin server. Check the internet connection.", "Brak połączenia z serwerem Tovalin. Sprawdź połączenie z Internetem."},
     {"Updates are not available right now. Try again later.", "Aktualizacje są teraz niedostępne. Spróbuj ponownie później."},
     {"An update is ready.", "Aktualizacja jest gotowa."},

@@ -39,7 +39,7 @@ extern const TextPair kTextsPt[] = {
     {"Illustrator", "Illustrator"},
     {"Update all", "Atualizar tudo"},
     {"Install in all", "Instalar em todos"},
-    {"Do not start Illustrator until this finishes.", "Não inicie o Illustrator até que isso seja concluído."},
+    {"Do not start Illustrator until this finishes.", "Não inicie o Illustrator até que a operação seja concluída."},
     {"You opened Tovalin Manager from {illustrator}.", "Você abriu o Tovalin Manager a partir do {illustrator}."},
     {"In Illustrator, Tovalin is under Window › Tovalin › Tovalin.", "No Illustrator, o Tovalin fica em Janela › Tovalin › Tovalin."},
     {"Try again", "Tentar novamente"},
@@ -81,7 +81,7 @@ extern const TextPair kTextsPt[] = {
     {"Close and continue", "Fechar e continuar"},
     {"Cancel", "Cancelar"},
     {"Waiting for {illustrator} to close. If Illustrator asks about unsaved files, answer there.", "Aguardando o {illustrator} ser fechado. Se o Illustrator perguntar sobre arquivos não salvos, responda lá."},
-    {"Illustrator is still open - finish in Illustrator, or Cancel.", "O Illustrator ainda está aberto - conclua no Illustrator ou clique em Cancelar."},
+    {"Illustrator is still open - finish in Illustrator, or Cancel.", "O Illustrator ainda está aberto: conclua a operação no Illustrator ou clique em Cancelar."},
 
     // Closing the window while an operation runs
     {"Tovalin is being installed. Please wait.", "O Tovalin está sendo instalado. Aguarde."},
@@ -94,25 +94,25 @@ extern const TextPair kTextsPt[] = {
     {"Reinstalled in {illustrator}.", "Reinstalado no {illustrator}."},
     {"Updated to {version}.", "Atualizado para a versão {version}."},
     {"Tovalin {version} is installed. Open Tovalin to start.", "O Tovalin {version} está instalado. Abra o Tovalin para começar."},
-    {"Quit {illustrator} first - Tovalin is put in while Illustrator is closed.", "Feche o {illustrator} primeiro - o Tovalin é instalado enquanto o Illustrator está fechado."},
+    {"Quit {illustrator} first - Tovalin is put in while Illustrator is closed.", "Feche o {illustrator} primeiro: o Tovalin só é instalado com o Illustrator fechado."},
     {"This release has no Tovalin for this Illustrator.", "Esta versão não inclui o Tovalin para este Illustrator."},
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "O download está danificado (o tamanho ou a soma de verificação não confere). Nada foi instalado."},
     {"The download could not be unpacked. Nothing was installed.", "Não foi possível descompactar o download. Nada foi instalado."},
     {"Nothing was changed.", "Nada foi alterado."},
     {"Tovalin could not be put in. Everything was put back as it was.", "Não foi possível instalar o Tovalin. Tudo foi restaurado como estava."},
-    {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "Não foi possível instalar o Tovalin, e a cópia antiga não pôde ser restaurada - ela está em {folder}."},
+    {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "Não foi possível instalar o Tovalin nem restaurar a cópia antiga, que está em {folder}."},
 
     // Download messages
     {"The release names an address Tovalin does not download from.", "A versão indica um endereço do qual o Tovalin não faz downloads."},
-    {"The download did not come (it may have expired). Try again.", "O download não foi recebido (o link pode ter expirado). Tente novamente."},
-    {"The download did not come. Check the internet connection and try again.", "O download não foi recebido. Verifique a conexão com a internet e tente novamente."},
+    {"The download did not come (it may have expired). Try again.", "Não foi possível concluir o download (o link pode ter expirado). Tente novamente."},
+    {"The download did not come. Check the internet connection and try again.", "Não foi possível concluir o download. Verifique a conexão com a internet e tente novamente."},
 
     // Removing from one Illustrator
     {"Remove Tovalin from {illustrator}?", "Remover o Tovalin do {illustrator}?"},
-    {"It is moved to the backup folder, not deleted. Install puts it back any time.", "Ele é movido para a pasta de backup, e não excluído. A opção Instalar o restaura a qualquer momento."},
+    {"It is moved to the backup folder, not deleted. Install puts it back any time.", "Ele é movido para a pasta de backup, e não excluído. Você pode restaurá-lo a qualquer momento com Instalar."},
     {"{others} loads the same copy, so it goes from there too.", "A mesma cópia é carregada por {others}, então ela também será removida de lá."},
-    {"Tovalin Manager's copy is removed. The copy in {folder} remains.", "A cópia do Tovalin Manager foi removida. A cópia em {folder} permanece."},
-    {"Removed. The copy is kept in the backup; Install puts it back.", "Removido. A cópia é mantida no backup; Instalar a restaura."},
+    {"Tovalin Manager's copy is removed. The copy in {folder} remains.", "A cópia instalada pelo Tovalin Manager foi removida. A cópia em {folder} permanece."},
+    {"Removed. The copy is kept in the backup; Install puts it back.", "Removido. A cópia é mantida no backup; você pode restaurá-la com Instalar."},
 
     // Removing Tovalin from this computer
     {"Remove Tovalin from this computer?", "Remover o Tovalin deste computador?"},
@@ -125,12 +125,12 @@ extern const TextPair kTextsPt[] = {
     {"Removed: {list}.", "Removido: {list}."},
     {"Not removed: {list}.", "Não removido: {list}."},
     {"{name} ({reason})", "{name} ({reason})"},
-    {"its line in Apps is still there", "a entrada dele em Aplicativos ainda existe"},
+    {"its line in Apps is still there", "sua entrada em Aplicativos ainda existe"},
     {"Show folder", "Mostrar pasta"},
 
     // Update check
     {"Updates will be available here soon", "As atualizações estarão disponíveis aqui em breve"},
-    {"The update could not be checked ({why}) and is not offered.", "Não foi possível verificar a atualização ({why}), por isso ela não é oferecida."},
+    {"The update could not be checked ({why}) and is not offered.", "Não foi possível verificar se há atualizações ({why}), por isso nenhuma é oferecida."},
     {"No connection to the Tovalin server. Check the internet connection.", "Sem conexão com o servidor do Tovalin. Verifique a conexão com a internet."},
     {"Updates are not available right now. Try again later.", "As atualizações não estão disponíveis no momento. Tente novamente mais tarde."},
     {"An update is ready.", "Uma atualização está pronta."},

@@ -81,7 +81,7 @@ extern const TextPair kTextsTr[] = {
     {"Close and continue", "Kapat ve devam et"},
     {"Cancel", "İptal"},
     {"Waiting for {illustrator} to close. If Illustrator asks about unsaved files, answer there.", "{illustrator} uygulamasının kapanması bekleniyor. Illustrator kaydedilmemiş dosyaları sorarsa yanıtı orada verin."},
-    {"Illustrator is still open - finish in Illustrator, or Cancel.", "Illustrator hâlâ açık - işlemi Illustrator'da tamamlayın veya İptal'e basın."},
+    {"Illustrator is still open - finish in Illustrator, or Cancel.", "Illustrator hâlâ açık – işlemi Illustrator'da tamamlayın veya İptal'e basın."},
 
     // Closing the window while an operation runs
     {"Tovalin is being installed. Please wait.", "Tovalin yükleniyor. Lütfen bekleyin."},
@@ -94,24 +94,24 @@ extern const TextPair kTextsTr[] = {
     {"Reinstalled in {illustrator}.", "{illustrator} uygulamasına yeniden yüklendi."},
     {"Updated to {version}.", "{version} sürümüne güncelleştirildi."},
     {"Tovalin {version} is installed. Open Tovalin to start.", "Tovalin {version} yüklendi. Başlamak için Tovalin'i açın."},
-    {"Quit {illustrator} first - Tovalin is put in while Illustrator is closed.", "Önce {illustrator} uygulamasından çıkın - Tovalin yalnızca Illustrator kapalıyken yüklenir."},
+    {"Quit {illustrator} first - Tovalin is put in while Illustrator is closed.", "Önce {illustrator} uygulamasından çıkın – Tovalin yalnızca Illustrator kapalıyken yüklenir."},
     {"This release has no Tovalin for this Illustrator.", "Bu sürümde bu Illustrator için Tovalin yok."},
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "İndirilen dosya bozuk (boyutu veya sağlama toplamı eşleşmiyor). Hiçbir şey yüklenmedi."},
     {"The download could not be unpacked. Nothing was installed.", "İndirilen dosya ayıklanamadı. Hiçbir şey yüklenmedi."},
     {"Nothing was changed.", "Hiçbir şey değiştirilmedi."},
-    {"Tovalin could not be put in. Everything was put back as it was.", "Tovalin yerleştirilemedi. Her şey eski haline getirildi."},
-    {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "Tovalin yerleştirilemedi ve eski kopya geri konulamadı - kopya {folder} içinde."},
+    {"Tovalin could not be put in. Everything was put back as it was.", "Tovalin yüklenemedi. Her şey eski haline getirildi."},
+    {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "Tovalin yüklenemedi ve eski kopya geri konulamadı – kopya {folder} içinde."},
 
     // Download messages
     {"The release names an address Tovalin does not download from.", "Sürümde, Tovalin'in indirme yapmadığı bir adres belirtiliyor."},
-    {"The download did not come (it may have expired). Try again.", "İndirme alınamadı (süresi dolmuş olabilir). Yeniden deneyin."},
-    {"The download did not come. Check the internet connection and try again.", "İndirme alınamadı. İnternet bağlantısını denetleyip yeniden deneyin."},
+    {"The download did not come (it may have expired). Try again.", "İndirme başarısız oldu (bağlantının süresi dolmuş olabilir). Yeniden deneyin."},
+    {"The download did not come. Check the internet connection and try again.", "İndirme başarısız oldu. İnternet bağlantısını denetleyip yeniden deneyin."},
 
     // Removing from one Illustrator
     {"Remove Tovalin from {illustrator}?", "Tovalin, {illustrator} uygulamasından kaldırılsın mı?"},
     {"It is moved to the backup folder, not deleted. Install puts it back any time.", "Silinmez, yedek klasörüne taşınır. Yükle ile istediğiniz zaman geri getirebilirsiniz."},
     {"{others} loads the same copy, so it goes from there too.", "Aynı kopya {others} tarafından da yüklendiği için oradan da kaldırılır."},
-    {"Tovalin Manager's copy is removed. The copy in {folder} remains.", "Tovalin Manager'ın kopyası kaldırıldı. {folder} içindeki kopya yerinde kalıyor."},
+    {"Tovalin Manager's copy is removed. The copy in {folder} remains.", "Tovalin Manager'ın yüklediği kopya kaldırıldı. {folder} içindeki kopya yerinde kalıyor."},
     {"Removed. The copy is kept in the backup; Install puts it back.", "Kaldırıldı. Kopya yedekte saklanıyor; Yükle ile geri getirebilirsiniz."},
 
     // Removing Tovalin from this computer
@@ -130,7 +130,7 @@ extern const TextPair kTextsTr[] = {
 
     // Update check
     {"Updates will be available here soon", "Güncelleştirmeler yakında burada sunulacak"},
-    {"The update could not be checked ({why}) and is not offered.", "Güncelleştirme denetlenemedi ({why}) ve sunulmuyor."},
+    {"The update could not be checked ({why}) and is not offered.", "Güncelleştirmeler denetlenemedi ({why}), bu nedenle güncelleştirme sunulmuyor."},
     {"No connection to the Tovalin server. Check the internet connection.", "Tovalin sunucusuyla bağlantı yok. İnternet bağlantısını denetleyin."},
     {"Updates are not available right now. Try again later.", "Güncelleştirmeler şu anda kullanılamıyor. Daha sonra yeniden deneyin."},
     {"An update is ready.", "Bir güncelleştirme hazır."},

@@ -81,7 +81,7 @@ extern const TextPair kTextsUk[] = {
     {"Close and continue", "Закрити й продовжити"},
     {"Cancel", "Скасувати"},
     {"Waiting for {illustrator} to close. If Illustrator asks about unsaved files, answer there.", "Очікування закриття {illustrator}. Якщо Illustrator запитає про незбережені файли, дайте відповідь у його вікні."},
-    {"Illustrator is still open - finish in Illustrator, or Cancel.", "Illustrator досі відкрито - завершіть дії в Illustrator або натисніть «Скасувати»."},
+    {"Illustrator is still open - finish in Illustrator, or Cancel.", "Illustrator досі відкрито – завершіть дії в Illustrator або натисніть «Скасувати»."},
 
     // Closing the window while an operation runs
     {"Tovalin is being installed. Please wait.", "Триває інсталяція Tovalin. Зачекайте."},
@@ -94,30 +94,30 @@ extern const TextPair kTextsUk[] = {
     {"Reinstalled in {illustrator}.", "Переінстальовано в {illustrator}."},
     {"Updated to {version}.", "Оновлено до версії {version}."},
     {"Tovalin {version} is installed. Open Tovalin to start.", "Tovalin {version} інстальовано. Щоб почати, відкрийте Tovalin."},
-    {"Quit {illustrator} first - Tovalin is put in while Illustrator is closed.", "Спочатку закрийте {illustrator} - Tovalin інсталюється, лише коли Illustrator закрито."},
+    {"Quit {illustrator} first - Tovalin is put in while Illustrator is closed.", "Спочатку закрийте {illustrator} – Tovalin інсталюється, лише коли Illustrator закрито."},
     {"This release has no Tovalin for this Illustrator.", "Цей випуск не містить Tovalin для цього Illustrator."},
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "Завантажений файл пошкоджено (не збігається розмір або контрольна сума). Нічого не інстальовано."},
     {"The download could not be unpacked. Nothing was installed.", "Не вдалося розпакувати завантажений файл. Нічого не інстальовано."},
     {"Nothing was changed.", "Нічого не змінено."},
     {"Tovalin could not be put in. Everything was put back as it was.", "Не вдалося інсталювати Tovalin. Усе повернуто до попереднього стану."},
-    {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "Не вдалося інсталювати Tovalin, і не вдалося повернути стару копію - вона в папці {folder}."},
+    {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "Не вдалося інсталювати Tovalin і повернути стару копію – вона в папці {folder}."},
 
     // Download messages
     {"The release names an address Tovalin does not download from.", "У випуску вказано адресу, з якої Tovalin не завантажує файли."},
-    {"The download did not come (it may have expired). Try again.", "Не вдалося отримати завантаження (можливо, термін його дії минув). Повторіть спробу."},
-    {"The download did not come. Check the internet connection and try again.", "Не вдалося отримати завантаження. Перевірте підключення до Інтернету й повторіть спробу."},
+    {"The download did not come (it may have expired). Try again.", "Не вдалося завантажити файл (можливо, посилання вже недійсне). Повторіть спробу."},
+    {"The download did not come. Check the internet connection and try again.", "Не вдалося завантажити файл. Перевірте підключення до Інтернету й повторіть спробу."},
 
     // Removing from one Illustrator
     {"Remove Tovalin from {illustrator}?", "Видалити Tovalin з {illustrator}?"},
-    {"It is moved to the backup folder, not deleted. Install puts it back any time.", "Копію не буде видалено, її буде переміщено до папки резервних копій. Кнопка «Інсталювати» будь-коли поверне її."},
+    {"It is moved to the backup folder, not deleted. Install puts it back any time.", "Tovalin буде переміщено до папки резервних копій, а не стерто. Кнопка «Інсталювати» будь-коли поверне його."},
     {"{others} loads the same copy, so it goes from there too.", "Ту саму копію завантажує {others}, тому її буде видалено й звідти."},
-    {"Tovalin Manager's copy is removed. The copy in {folder} remains.", "Копію Tovalin Manager видалено. Копія в папці {folder} залишається."},
-    {"Removed. The copy is kept in the backup; Install puts it back.", "Видалено. Копію збережено в резервній папці; кнопка «Інсталювати» поверне її."},
+    {"Tovalin Manager's copy is removed. The copy in {folder} remains.", "Копію, яку інсталював Tovalin Manager, видалено. Копія в папці {folder} залишається."},
+    {"Removed. The copy is kept in the backup; Install puts it back.", "Видалено. Копію збережено в папці резервних копій; кнопка «Інсталювати» поверне її."},
 
     // Removing Tovalin from this computer
     {"Remove Tovalin from this computer?", "Видалити Tovalin з цього комп’ютера?"},
     {"Tovalin in {list}", "Tovalin у {list}"},
-    {"Everything: Tovalin in every Illustrator, Tovalin Manager and its settings", "Усе: Tovalin у всіх версіях Illustrator, Tovalin Manager і його настройки"},
+    {"Everything: Tovalin in every Illustrator, Tovalin Manager and its settings", "Усе: Tovalin у всіх версіях Illustrator, Tovalin Manager і його налаштування"},
     {"Tovalin is removed from this computer.", "Tovalin видалено з цього комп’ютера."},
     {"Removed from {list}.", "Видалено з {list}."},
     {"Removed from {list}. Removing Tovalin Manager...", "Видалено з {list}. Видалення Tovalin Manager..."},
@@ -130,12 +130,12 @@ extern const TextPair kTextsUk[] = {
 
     // Update check
     {"Updates will be available here soon", "Незабаром тут будуть доступні оновлення"},
-    {"The update could not be checked ({why}) and is not offered.", "Не вдалося перевірити наявність оновлення ({why}), тому його не запропоновано."},
+    {"The update could not be checked ({why}) and is not offered.", "Не вдалося перевірити наявність оновлень ({why}), тому оновлення не запропоновано."},
     {"No connection to the Tovalin server. Check the internet connection.", "Немає з’єднання із сервером Tovalin. Перевірте підключення до Інтернету."},
     {"Updates are not available right now. Try again later.", "Оновлення зараз недоступні. Повторіть спробу пізніше."},
     {"An update is ready.", "Оновлення готове."},
     {"Tovalin is up to date.", "Tovalin має найновішу версію."},
-    {"The server did not answer. Try again when you are online.", "Сервер не відповів. Спробуйте ще раз, коли будете в мережі."},
+    {"The server did not answer. Try again when you are online.", "Сервер не відповів. Повторіть спробу, коли будете в мережі."},
 
     // Tovalin Manager's own update
     {"Tovalin Manager {version} is available.", "Доступна версія Tovalin Manager {version}."},

@@ -81,7 +81,7 @@ extern const TextPair kTextsVi[] = {
     {"Close and continue", "Đóng và tiếp tục"},
     {"Cancel", "Hủy"},
     {"Waiting for {illustrator} to close. If Illustrator asks about unsaved files, answer there.", "Đang chờ {illustrator} đóng. Nếu Illustrator hỏi về các tệp chưa lưu, hãy trả lời trong Illustrator."},
-    {"Illustrator is still open - finish in Illustrator, or Cancel.", "Illustrator vẫn đang mở - hãy hoàn tất trong Illustrator hoặc chọn Hủy."},
+    {"Illustrator is still open - finish in Illustrator, or Cancel.", "Illustrator vẫn đang mở – hãy hoàn tất trong Illustrator hoặc chọn Hủy."},
 
     // Closing the window while an operation runs
     {"Tovalin is being installed. Please wait.", "Đang cài đặt Tovalin. Vui lòng chờ."},
@@ -94,24 +94,24 @@ extern const TextPair kTextsVi[] = {
     {"Reinstalled in {illustrator}.", "Đã cài đặt lại trong {illustrator}."},
     {"Updated to {version}.", "Đã cập nhật lên {version}."},
     {"Tovalin {version} is installed. Open Tovalin to start.", "Đã cài đặt Tovalin {version}. Mở Tovalin để bắt đầu."},
-    {"Quit {illustrator} first - Tovalin is put in while Illustrator is closed.", "Hãy thoát {illustrator} trước - Tovalin chỉ được cài vào khi Illustrator đã đóng."},
+    {"Quit {illustrator} first - Tovalin is put in while Illustrator is closed.", "Hãy thoát {illustrator} trước – Tovalin chỉ được cài đặt khi Illustrator đã đóng."},
     {"This release has no Tovalin for this Illustrator.", "Bản phát hành này không có Tovalin cho Illustrator này."},
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "Tệp tải xuống bị hỏng (kích thước hoặc tổng kiểm tra không khớp). Chưa có gì được cài đặt."},
     {"The download could not be unpacked. Nothing was installed.", "Không thể giải nén tệp tải xuống. Chưa có gì được cài đặt."},
-    {"Nothing was changed.", "Không có gì bị thay đổi."},
-    {"Tovalin could not be put in. Everything was put back as it was.", "Không thể cài Tovalin vào. Mọi thứ đã được khôi phục như cũ."},
-    {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "Không thể cài Tovalin vào và không thể khôi phục bản sao cũ - bản sao đó nằm trong {folder}."},
+    {"Nothing was changed.", "Không có gì thay đổi."},
+    {"Tovalin could not be put in. Everything was put back as it was.", "Không thể cài đặt Tovalin. Mọi thứ đã được khôi phục như cũ."},
+    {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "Không thể cài đặt Tovalin và không thể khôi phục bản sao cũ – bản sao đó nằm trong {folder}."},
 
     // Download messages
     {"The release names an address Tovalin does not download from.", "Bản phát hành chỉ đến một địa chỉ mà Tovalin không tải xuống từ đó."},
-    {"The download did not come (it may have expired). Try again.", "Không nhận được tệp tải xuống (liên kết có thể đã hết hạn). Hãy thử lại."},
-    {"The download did not come. Check the internet connection and try again.", "Không nhận được tệp tải xuống. Hãy kiểm tra kết nối Internet và thử lại."},
+    {"The download did not come (it may have expired). Try again.", "Tải xuống không thành công (liên kết có thể đã hết hạn). Hãy thử lại."},
+    {"The download did not come. Check the internet connection and try again.", "Tải xuống không thành công. Hãy kiểm tra kết nối Internet và thử lại."},
 
     // Removing from one Illustrator
     {"Remove Tovalin from {illustrator}?", "Gỡ bỏ Tovalin khỏi {illustrator}?"},
     {"It is moved to the backup folder, not deleted. Install puts it back any time.", "Tovalin được chuyển vào thư mục sao lưu, không bị xóa. Bạn có thể khôi phục bất cứ lúc nào bằng Cài đặt."},
     {"{others} loads the same copy, so it goes from there too.", "{others} cũng tải cùng bản sao này, nên Tovalin cũng sẽ bị gỡ khỏi đó."},
-    {"Tovalin Manager's copy is removed. The copy in {folder} remains.", "Đã gỡ bỏ bản sao của Tovalin Manager. Bản sao trong {folder} vẫn còn."},
+    {"Tovalin Manager's copy is removed. The copy in {folder} remains.", "Đã gỡ bỏ bản sao do Tovalin Manager cài đặt. Bản sao trong {folder} vẫn còn."},
     {"Removed. The copy is kept in the backup; Install puts it back.", "Đã gỡ bỏ. Bản sao được giữ trong thư mục sao lưu; Cài đặt sẽ khôi phục lại."},
 
     // Removing Tovalin from this computer
@@ -130,9 +130,9 @@ extern const TextPair kTextsVi[] = {
 
     // Update check
     {"Updates will be available here soon", "Bản cập nhật sẽ sớm có ở đây"},
-    {"The update could not be checked ({why}) and is not offered.", "Không thể kiểm tra bản cập nhật ({why}) nên bản cập nhật không được cung cấp."},
+    {"The update could not be checked ({why}) and is not offered.", "Không thể kiểm tra bản cập nhật ({why}) nên không có bản cập nhật nào được cung cấp."},
     {"No connection to the Tovalin server. Check the internet connection.", "Không có kết nối tới máy chủ Tovalin. Hãy kiểm tra kết nối Internet."},
-    {"Updates are not available right now. Try again later.", "Hiện không thể cập nhật. Hãy thử lại sau."},
+    {"Updates are not available right now. Try again later.", "Dịch vụ cập nhật hiện không khả dụng. Hãy thử lại sau."},
     {"An update is ready.", "Đã có bản cập nhật."},
     {"Tovalin is up to date.", "Tovalin đã là bản mới nhất."},
     {"The server did not answer. Try again when you are online.", "Máy chủ không phản hồi. Hãy thử lại khi bạn có kết nối mạng."},

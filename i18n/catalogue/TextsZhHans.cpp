@@ -130,7 +130,7 @@ extern const TextPair kTextsZhHans[] = {
 
     // Update check
     {"Updates will be available here soon", "很快将在此处提供更新"},
-    {"The update could not be checked ({why}) and is not offered.", "无法检查更新（{why}），因此不提供此更新。"},
+    {"The update could not be checked ({why}) and is not offered.", "无法检查更新（{why}），因此不提供更新。"},
     {"No connection to the Tovalin server. Check the internet connection.", "无法连接到 Tovalin 服务器。请检查 Internet 连接。"},
     {"Updates are not available right now. Try again later.", "目前无法获取更新。请稍后重试。"},
     {"An update is ready.", "有可用的更新。"},

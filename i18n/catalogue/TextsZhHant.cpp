@@ -130,7 +130,7 @@ extern const TextPair kTextsZhHant[] = {
 
     // Update check
     {"Updates will be available here soon", "即將在此提供更新"},
-    {"The update could not be checked ({why}) and is not offered.", "無法檢查更新（{why}），因此不提供此更新。"},
+    {"The update could not be checked ({why}) and is not offered.", "無法檢查更新（{why}），因此不提供更新。"},
     {"No connection to the Tovalin server. Check the internet connection.", "無法連線至 Tovalin 伺服器。請檢查網際網路連線。"},
     {"Updates are not available right now. Try again later.", "目前無法取得更新。請稍後再試。"},
     {"An update is ready.", "已有可用的更新。"},

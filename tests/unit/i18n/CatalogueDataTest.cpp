@@ -1,6 +1,7 @@
 // Checks of the catalogue data that a translator can get wrong: keys out of step
 // with the English table, missing or empty translations, placeholders renamed or
-// dropped, product names translated.
+// dropped, product names translated, and punctuation that the window's line
+// wrapping or the language's own typography gets wrong.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,6 +40,19 @@ std::size_t Occurrences(const std::string& text, const std::string& word) {
   std::size_t count = 0;
   for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size())) ++count;
   return count;
+}
+
+// What stands between a word and the punctuation sign at `signAt`, named for
+// the failure message.
+std::string GapBefore(const std::string& text, std::size_t signAt) {
+  const auto endsWith = [&](const char* gap) {
+    const std::size_t length = std::strlen(gap);
+    return signAt >= length && text.compare(signAt - length, length, gap) == 0;
+  };
+  if (endsWith(" ")) return "space";
+  if (endsWith("\u00A0")) return "no-break space";
+  if (endsWith("\u202F")) return "narrow no-break space";
+  return "nothing";
 }
 
 TEST(CatalogueData, SixteenLanguagesInMenuOrderWithTheirOwnNames) {
@@ -100,6 +114,58 @@ TEST(CatalogueData, EveryLanguageTranslatesEveryKeyInTheSameOrder) {
       }
     }
   }
+}
+
+// French sets : ; ? ! apart from the word before them with a no-break space, so
+// the window, which wraps texts itself, never starts a line with the sign; the
+// other languages write the sign right after the word.
+TEST(CatalogueData, HighPunctuationIsSpacedTheLanguagesWay) {
+  for (const CatalogueLanguage& language : LanguageCatalogue()) {
+    SCOPED_TRACE(language.code);
+    const std::string expectedGap = std::string(language.code) == "fr" ? "no-break space" : "nothing";
+    for (const catalogue::TextPair* pair : Entries(language.texts)) {
+      const std::string text = pair->translation;
+      for (std::size_t at = text.find_first_of(":;?!"); at != std::string::npos;
+           at = text.find_first_of(":;?!", at + 1)) {
+        EXPECT_EQ(GapBefore(text, at), expectedGap) << "before '" << text[at] << "' in: " << text;
+      }
+    }
+  }
+}
+
+// The English keys write a dash as " - "; translations use the language's own
+// dash or punctuation, its own quotation marks rather than ASCII ones, and close
+// every quotation they open.
+TEST(CatalogueData, TranslationsUseTheLanguagesDashesAndQuotes) {
+  const struct {
+    const char* code;
+    const char* open;
+    const char* close;
+  } quotes[] = {
+      {"de", "„", "“"}, {"uk", "«", "»"}, {"ja", "「", "」"}, {"zh-hans", "“", "”"}, {"zh-hant", "「", "」"},
+  };
+  for (const CatalogueLanguage& language : LanguageCatalogue()) {
+    if (std::string(language.code) == "en") continue;
+    SCOPED_TRACE(language.code);
+    for (const catalogue::TextPair* pair : Entries(language.texts)) {
+      const std::string text = pair->translation;
+      EXPECT_EQ(text.find(" - "), std::string::npos) << "hyphen as a dash in: " << text;
+      EXPECT_EQ(text.find('"'), std::string::npos) << "ASCII quotation mark in: " << text;
+      for (const auto& pairOfQuotes : quotes) {
+        if (std::string(language.code) != pairOfQuotes.code) continue;
+        EXPECT_EQ(Occurrences(text, pairOfQuotes.open), Occurrences(text, pairOfQuotes.close))
+            << "unbalanced quotation in: " << text;
+      }
+    }
+  }
+}
+
+TEST(CatalogueData, GapBeforeNamesWhatPrecedesTheSign) {
+  EXPECT_EQ(GapBefore("Code : x", 5), "space");
+  EXPECT_EQ(GapBefore("Code\u00A0: x", 6), "no-break space");
+  EXPECT_EQ(GapBefore("Code\u202F: x", 7), "narrow no-break space");
+  EXPECT_EQ(GapBefore("Code: x", 4), "nothing");
+  EXPECT_EQ(GapBefore(": x", 0), "nothing");
 }
 
 TEST(CatalogueData, PlaceholderExtractionSeesRenamedAndStrayBraces) {
