@@ -19,6 +19,10 @@ std::size_t ApplyOption(const std::vector<std::string>& arguments, std::size_t i
   if (option == "--show") line.show = true;
   if (option == "--update") line.opening = ManagerOpening::Update;
   if (option == "--check-update") line.opening = ManagerOpening::CheckUpdate;
+  if (option == "--digests" && hasValue) {
+    line.digests = arguments[index + 1];
+    return 2;
+  }
   if (option == "--illustrator" && hasValue) {
     line.illustrator = arguments[index + 1];
     return 2;
@@ -31,6 +35,7 @@ std::size_t ApplyOption(const std::vector<std::string>& arguments, std::size_t i
 ManagerCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   ManagerCommandLine line;
   for (std::size_t index = 0; index < arguments.size();) index += ApplyOption(arguments, index, line);
+  if (!line.runPlan) line.digests.clear();
   if (line.runPlan) {
     line.uninstall = false;
     line.background = false;

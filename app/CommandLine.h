@@ -17,6 +17,9 @@ struct ManagerCommandLine {
   bool show = false;
   ManagerOpening opening = ManagerOpening::None;
   std::string illustrator;  // the Illustrator the Manager was opened from
+  // "--digests", only with runPlan: what the plan runner may run. Last, with its own
+  // initializer, so that lists of the fields before it stay complete.
+  std::string digests = {};
 };
 
 // Options are matched exactly and as whole arguments; unknown or incomplete ones are

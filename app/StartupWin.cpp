@@ -16,12 +16,16 @@ namespace {
 constexpr wchar_t kInstanceMutex[] = L"Local\\Tovalin.Manager";
 constexpr UINT kHandOverTimeout = 5000;
 
+// The plan runner runs nothing without the digests of what the Manager wrote: an
+// elevated start without them was not made by the Manager.
 int RunPlanMode(const ManagerCommandLine& commandLine) {
+  ExpectedDigests digests;
+  if (!ParseDigests(commandLine.digests, digests)) return static_cast<int>(PlanExitCode::NotRun);
   std::wstring path = Utf8ToWide(commandLine.planPath);
   for (wchar_t& c : path) {
     if (c == L'/') c = L'\\';
   }
-  return commandLine.runPlans ? RunPlanList(path) : RunPlanFile(path);
+  return commandLine.runPlans ? RunPlanList(path, digests) : RunPlanFile(path, digests);
 }
 
 // The normal start on the main thread, which becomes the UI thread.

@@ -15,6 +15,7 @@
 #include "installer/PlanPaths.h"
 #include "installer/PlanText.h"
 #include "installer/RecoveryWin.h"
+#include "installer/VerifiedCopyWin.h"
 #include "installer/WholeFilesWin.h"
 #include "support/TextConversionWin.h"
 
@@ -71,6 +72,7 @@ bool AllWritable(const std::vector<std::wstring>& folders, const PlanContext& co
 struct HeldPlan {
   InstallPlan plan;
   std::string backup;
+  std::string text;  // as written to plan.txt
 };
 
 // Runs or holds back the plan of one Illustrator; the plan file when it was held back,
@@ -89,20 +91,25 @@ std::wstring ApplyOne(const IllustratorInstall& install, const std::wstring& sou
     return {};
   }
   static_cast<void>(fs.CreateFolders(BackupRoot(context.dataFolder)));
-  const MadePlan made = MakePlan(install, source, backup);
-  if (made.plan.steps.empty() || workFolder.empty()) {
+  MadePlan made = MakePlan(install, source, backup);
+  // Taken now, while the unpacked file is the one the download step checked: every copy,
+  // here or in the elevated copy, takes only a file with these bytes.
+  if (!source.empty()) made.plan.sourceSha256 = FileSha256Hex(source);
+  if (made.plan.steps.empty() || workFolder.empty() || (!source.empty() && made.plan.sourceSha256.empty())) {
     Fail(result, DownloadKind::NotPutIn, true);
     return {};
   }
   result.installedPath = WideInstallPath(made.plan.installed);
   if (AllWritable(made.folders, context)) {
-    const PlanResult run = RunPlan(made.plan, fs);
+    WinInstallFileSystem verifyingFs(made.plan.sourceSha256);
+    const PlanResult run = RunPlan(made.plan, verifyingFs);
     result.ok = run.committed;
     if (!result.ok) Fail(result, DownloadKind::NotPutIn, run.nothingChanged || run.rolledBack);
     return {};
   }
   const std::wstring planPath = workFolder + L"\\" + std::wstring(kPlanFileName);
-  if (!WriteNewFile(planPath, WritePlanText(made.plan))) {
+  held.text = WritePlanText(made.plan);
+  if (!WriteNewFile(planPath, held.text)) {
     Fail(result, DownloadKind::NotPutIn, true);
     return {};
   }
@@ -145,6 +152,7 @@ void ApplyPlans(const std::vector<IllustratorInstall>& installs, const std::vect
   std::vector<std::size_t> heldBack;
   std::vector<std::wstring> planPaths;
   std::vector<HeldPlan> heldPlans;
+  std::vector<std::string> planTexts;
   const std::size_t count = std::min(installs.size(), results.size());
   for (std::size_t index = 0; index < count; ++index) {
     if (results[index].kind != DownloadKind::Ok) continue;
@@ -156,10 +164,11 @@ void ApplyPlans(const std::vector<IllustratorInstall>& installs, const std::vect
     if (planPath.empty()) continue;
     heldBack.push_back(index);
     planPaths.push_back(std::move(planPath));
+    planTexts.push_back(held.text);
     heldPlans.push_back(std::move(held));
   }
   if (planPaths.empty()) return;
-  const std::vector<ElevatedAnswer> answers = RunElevated(planPaths, context);
+  const std::vector<ElevatedAnswer> answers = RunElevated(planPaths, planTexts, context);
   for (std::size_t held = 0; held < heldBack.size(); ++held) {
     const std::size_t index = heldBack[held];
     const bool tracesLeft = !answers[held].answered && LeftTraces(heldPlans[held]);

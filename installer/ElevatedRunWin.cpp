@@ -26,9 +26,10 @@ void ReadAnswer(const std::wstring& planPath, ElevatedAnswer& answer) {
 }
 
 // Starts the elevated copy on the list and waits for it; the kind of a failed start.
-DownloadKind RunList(const std::wstring& listPath, const PlanContext& context) {
+DownloadKind RunList(const std::wstring& listPath, const ExpectedDigests& digests, const PlanContext& context) {
   if (!context.startElevated) return DownloadKind::NotPutIn;
-  const std::wstring parameters = L"--run-plans \"" + listPath + L"\"";
+  const std::wstring parameters =
+      L"--run-plans \"" + listPath + L"\" --digests " + Utf8ToWide(FormatDigests(digests));
   ElevatedProcess started = context.startElevated(context.program, parameters);
   if (!started.process) {
     return started.error == ERROR_CANCELLED ? DownloadKind::RightsRefused : DownloadKind::NotPutIn;
@@ -39,19 +40,24 @@ DownloadKind RunList(const std::wstring& listPath, const PlanContext& context) {
 
 }  // namespace
 
-std::vector<ElevatedAnswer> RunElevated(const std::vector<std::wstring>& planPaths, const PlanContext& context) {
+std::vector<ElevatedAnswer> RunElevated(const std::vector<std::wstring>& planPaths,
+                                        const std::vector<std::string>& planTexts, const PlanContext& context) {
   std::vector<ElevatedAnswer> answers(planPaths.size());
   std::vector<std::size_t> listed;
   std::vector<std::string> lines;
-  for (std::size_t index = 0; index < planPaths.size(); ++index) {
+  ExpectedDigests digests;
+  for (std::size_t index = 0; index < planPaths.size() && index < planTexts.size(); ++index) {
     if (Exists(AnswerPath(planPaths[index]))) continue;
     listed.push_back(index);
     lines.push_back(WideToUtf8(planPaths[index]));
+    digests.listed.push_back(Sha256Hex(planTexts[index]));
   }
   if (listed.empty()) return answers;
   const std::wstring listPath = ListPathBeside(planPaths[listed.front()]);
+  const std::string listText = JoinPlanList(lines);
+  digests.named = Sha256Hex(listText);
   DownloadKind failure = DownloadKind::NotPutIn;
-  if (!listPath.empty() && WriteNewFile(listPath, JoinPlanList(lines))) failure = RunList(listPath, context);
+  if (!listPath.empty() && WriteNewFile(listPath, listText)) failure = RunList(listPath, digests, context);
   for (const std::size_t index : listed) {
     answers[index].startFailure = failure;
     if (failure == DownloadKind::Ok) ReadAnswer(planPaths[index], answers[index]);

@@ -22,10 +22,13 @@ struct ElevatedAnswer {
 };
 
 // Writes the plans list next to the first plan ("plans.txt"), starts the elevated copy
-// with "--run-plans", waits for it and reads each plan's answer. A plan whose answer
-// file exists already is not listed (an old answer could not be told from a new one)
-// and counts as FailedAsBefore. One answer per plan path, in order.
+// with "--run-plans" and, after "--digests", the SHA-256 of the list and of each listed
+// plan's text (`planTexts`, as written to `planPaths`), waits for it and reads each
+// plan's answer. A plan whose answer file exists already is not listed (an old answer
+// could not be told from a new one) and counts as FailedAsBefore. One answer per plan
+// path, in order.
 [[nodiscard]] std::vector<ElevatedAnswer> RunElevated(const std::vector<std::wstring>& planPaths,
+                                                      const std::vector<std::string>& planTexts,
                                                       const PlanContext& context);
 
 }  // namespace corvane

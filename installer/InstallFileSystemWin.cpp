@@ -6,6 +6,7 @@
 
 #include "illustrator/PathText.h"
 #include "installer/FileTreeWin.h"
+#include "installer/VerifiedCopyWin.h"
 #include "installer/WholeFilesWin.h"
 #include "support/OwnedHandleWin.h"
 
@@ -63,6 +64,7 @@ bool WinInstallFileSystem::Move(const std::string& from, const std::string& to) 
 bool WinInstallFileSystem::Copy(const std::string& from, const std::string& to) {
   const std::wstring target = WideInstallPath(to);
   if (target.empty() || ExistsWide(target)) return false;
+  if (!sourceSha256_.empty()) return CopyVerifiedFile(WideInstallPath(from), target, sourceSha256_);
   return CopyTree(WideInstallPath(from), target);
 }
 

@@ -1,8 +1,10 @@
-// The install file system on Windows. Stateless: one instance can be shared and used
-// from any thread.
+// The install file system on Windows. Its only state, fixed at construction, is the
+// digest a copied plug-in file must have: one instance can be shared and used from any
+// thread.
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "installer/InstallFileSystem.h"
 
@@ -10,6 +12,11 @@ namespace corvane {
 
 class WinInstallFileSystem final : public InstallFileSystem {
  public:
+  WinInstallFileSystem() = default;
+  // Copies then take only a plain file with this SHA-256 (64 lower-case hex digits) and
+  // write the very bytes that were checked (CopyVerifiedFile).
+  explicit WinInstallFileSystem(std::string sourceSha256) : sourceSha256_(std::move(sourceSha256)) {}
+
   bool Exists(const std::string& path) override;
   bool CreateFolders(const std::string& path) override;
   bool Move(const std::string& from, const std::string& to) override;
@@ -17,6 +24,9 @@ class WinInstallFileSystem final : public InstallFileSystem {
   bool RemoveTree(const std::string& path) override;
   bool CreateTextFile(const std::string& path, const std::string& text) override;
   bool ReadTextFile(const std::string& path, std::string& text) override;
+
+ private:
+  std::string sourceSha256_;
 };
 
 }  // namespace corvane

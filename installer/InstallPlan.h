@@ -37,6 +37,9 @@ struct InstallPlan {
   std::vector<PlanStep> commit;   // only after every main step succeeded; tidies the backup
   std::string installed;          // the plug-in file the plan puts in place; empty for a removal
   std::string backup;             // the backup folder the commit fills; empty when none
+  // The SHA-256 (64 lower-case hex digits) the copied plug-in file must have; a copy
+  // whose source has other bytes fails. Empty for a removal and a recovery.
+  std::string sourceSha256;
 
   bool Empty() const { return prepare.empty() && steps.empty() && commit.empty(); }
 };

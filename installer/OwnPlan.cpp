@@ -24,9 +24,21 @@ bool CommitsCollection(const PlanStep& step) {
          PlanPathKey(step.from) == PlanPathKey(step.to + std::string(kIncomingSuffix));
 }
 
-bool IsOwnCopy(const PlanStep& step) {
+bool IsLowerHexDigest(std::string_view text) {
+  constexpr std::size_t kSha256HexLength = 64;
+  if (text.size() != kSha256HexLength) return false;
+  for (const char c : text) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
+}
+
+// A copy is only ever of the verified plug-in file, so the plan must say which bytes
+// that file has; the copy itself checks them.
+bool IsOwnCopy(const PlanStep& step, const InstallPlan& plan) {
   const std::string target = LeafName(step.to);
-  return IsPluginFileName(LeafName(step.from)) && (target == kPluginFileName || target == kPartFileName);
+  return IsPluginFileName(LeafName(step.from)) && (target == kPluginFileName || target == kPartFileName) &&
+         IsLowerHexDigest(plan.sourceSha256);
 }
 
 bool IsOwnMove(const PlanStep& step) {
@@ -44,13 +56,13 @@ bool IsOwnRecord(const PlanStep& step) {
   return LeafName(step.to) == kOriginRecordName && IsPlanBackupEntry(ParentPlanPath(ParentPlanPath(step.to)));
 }
 
-bool IsOwnStep(const PlanStep& step) {
+bool IsOwnStep(const PlanStep& step, const InstallPlan& plan) {
   if (!HasSafePaths(step)) return false;
   switch (step.op) {
     case PlanOp::Mkdir:
       return true;
     case PlanOp::Copy:
-      return IsOwnCopy(step);
+      return IsOwnCopy(step, plan);
     case PlanOp::Move:
       return IsOwnMove(step);
     case PlanOp::Remove:
@@ -61,9 +73,9 @@ bool IsOwnStep(const PlanStep& step) {
   return false;
 }
 
-bool AreOwnSteps(const std::vector<PlanStep>& steps) {
+bool AreOwnSteps(const std::vector<PlanStep>& steps, const InstallPlan& plan) {
   for (const PlanStep& step : steps) {
-    if (!IsOwnStep(step)) return false;
+    if (!IsOwnStep(step, plan)) return false;
   }
   return true;
 }
@@ -71,7 +83,8 @@ bool AreOwnSteps(const std::vector<PlanStep>& steps) {
 }  // namespace
 
 bool IsOwnPlan(const InstallPlan& plan) {
-  return !plan.steps.empty() && AreOwnSteps(plan.prepare) && AreOwnSteps(plan.steps) && AreOwnSteps(plan.commit);
+  return !plan.steps.empty() && AreOwnSteps(plan.prepare, plan) && AreOwnSteps(plan.steps, plan) &&
+         AreOwnSteps(plan.commit, plan);
 }
 
 }  // namespace corvane

@@ -9,7 +9,8 @@ namespace corvane {
 // True when the main phase is not empty, every step's paths pass the plan path checks,
 // and every step of all three phases has one of these shapes:
 //   mkdir   always
-//   copy    a plug-in file to "Tovalin.aip" or ".Tovalin.aip.part"
+//   copy    a plug-in file to "Tovalin.aip" or ".Tovalin.aip.part", in a plan that
+//           gives the SHA-256 the file must have
 //   move    a plug-in file into a backup entry (or a numbered folder in one), keeping its
 //           name; a collection (B + ".incoming") to its own backup folder B; or
 //           ".Tovalin.aip.part" to "Tovalin.aip" in the same folder

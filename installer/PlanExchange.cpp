@@ -1,10 +1,60 @@
 #include "installer/PlanExchange.h"
 
+#include <cstdint>
+#include <span>
+#include <utility>
+
 #include "illustrator/PathText.h"
 #include "installer/PlanPaths.h"
+#include "service/Encodings.h"
+#include "service/Sha256.h"
 #include "support/NormalizePath.h"
 
 namespace corvane {
+namespace {
+
+bool IsDigestText(std::string_view text) {
+  constexpr std::size_t kSha256HexLength = 64;
+  if (text.size() != kSha256HexLength) return false;
+  for (const char c : text) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string Sha256Hex(std::string_view bytes) {
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  return HexLower(Sha256(std::span<const std::uint8_t>(data, bytes.size())));
+}
+
+std::string FormatDigests(const ExpectedDigests& digests) {
+  std::string text = digests.named;
+  for (const std::string& digest : digests.listed) text.append(",").append(digest);
+  return text;
+}
+
+bool ParseDigests(std::string_view text, ExpectedDigests& digests) {
+  digests = ExpectedDigests{};
+  ExpectedDigests read;
+  bool first = true;
+  while (true) {
+    const std::size_t end = text.find(',');
+    const std::string_view part = text.substr(0, end);
+    if (!IsDigestText(part)) return false;
+    if (first) {
+      read.named = std::string(part);
+      first = false;
+    } else {
+      read.listed.emplace_back(part);
+    }
+    if (end == std::string_view::npos) break;
+    text = text.substr(end + 1);
+  }
+  digests = std::move(read);
+  return true;
+}
 
 std::string JoinPlanList(const std::vector<std::string>& planPaths) {
   std::string text;

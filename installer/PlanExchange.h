@@ -22,6 +22,29 @@ inline constexpr std::size_t kMaxAnswerBytes = 64;
 inline constexpr std::string_view kReasonRead = "read";
 inline constexpr std::string_view kReasonReadBack = "read back";
 inline constexpr std::string_view kReasonNotOwn = "not Tovalin's own";
+// A step of the plan lies outside the plug-in folders of the Illustrators found here
+// and this account's own backup root.
+inline constexpr std::string_view kReasonOutside = "outside its folders";
+// The plan, or the list that named it, is not the text the Manager wrote.
+inline constexpr std::string_view kReasonChanged = "changed since written";
+
+// What the Manager puts on the elevated copy's command line, after "--digests": the
+// SHA-256 of the file the command line names (the plans list, or the one plan), then
+// that of each listed plan in list order, as lower-case hex joined by ",". Nothing
+// running as the user can change a command line once the elevation prompt shows it,
+// so the elevated copy runs only texts with exactly these digests.
+struct ExpectedDigests {
+  std::string named;
+  std::vector<std::string> listed;
+};
+
+// SHA-256 of the bytes as 64 lower-case hex digits.
+[[nodiscard]] std::string Sha256Hex(std::string_view bytes);
+
+[[nodiscard]] std::string FormatDigests(const ExpectedDigests& digests);
+
+// False unless every part is 64 lower-case hex digits and there is at least one.
+[[nodiscard]] bool ParseDigests(std::string_view text, ExpectedDigests& digests);
 
 // Every path followed by a line feed, in order.
 [[nodiscard]] std::string JoinPlanList(const std::vector<std::string>& planPaths);

@@ -12,12 +12,20 @@ std::string_view TrimTrailingSeparators(std::string_view path) {
 
 std::size_t LastSeparator(std::string_view path) { return path.find_last_of("/\\"); }
 
-bool StartsAbsolute(std::string_view path) {
-  if (!path.empty() && path[0] == '/') return true;
+// A drive letter, ":" and a separator. Windows reads "/" as "\", so a path that starts
+// with a separator in either spelling is refused: "//server/share" and "\\server\share"
+// (UNC), "//?/" and "\\.\" (device paths) and "\folder" (relative to the current drive).
+bool StartsAtDriveRoot(std::string_view path) {
   if (path.size() < 3) return false;
   const char drive = path[0];
   const bool letter = (drive >= 'A' && drive <= 'Z') || (drive >= 'a' && drive <= 'z');
   return letter && path[1] == ':' && IsSeparator(path[2]);
+}
+
+// A ":" after the drive names a stream of a file ("Tovalin.aip:x") or a device; "*" and
+// "?" are wildcards some calls expand. None belongs in a path the Manager makes.
+bool HasReservedCharacter(std::string_view path) {
+  return path.find_first_of(":*?", 2) != std::string_view::npos;
 }
 
 bool HasControlByte(std::string_view path) {
@@ -85,7 +93,7 @@ bool IsSafePlanPath(std::string_view path) {
 }
 
 bool IsSafePlanFolder(std::string_view path) {
-  return StartsAbsolute(path) && !HasControlByte(path) && InnerSeparatorCount(TrimTrailingSeparators(path)) >= 1 &&
+  return StartsAtDriveRoot(path) && !HasControlByte(path) && !HasReservedCharacter(path) && InnerSeparatorCount(TrimTrailingSeparators(path)) >= 1 &&
          !HasParentComponent(path);
 }
 

@@ -22,9 +22,11 @@ namespace corvane {
 // The text before the last separator, after the same trimming; empty when there is none.
 [[nodiscard]] std::string ParentPlanPath(std::string_view path);
 
-// True only for an absolute path ("/" or a drive letter, ":" and a separator) without
-// control bytes, with at least two separators that are not its last character (so not
-// a file directly in a drive root) and without a ".." component.
+// True only for a path that starts at a drive root (a letter, ":" and a separator; "/"
+// and "\" count alike, so UNC, device and current-drive paths fail in both spellings),
+// without control bytes, without ":", "*" or "?" after the drive, with at least two
+// separators that are not its last character (so not a file directly in a drive root)
+// and without a ".." component.
 [[nodiscard]] bool IsSafePlanPath(std::string_view path);
 
 // The same rule for a folder, which may lie directly in a drive root ("D:\Extra

@@ -12,6 +12,7 @@ constexpr std::string_view kPrepare = "prepare";
 constexpr std::string_view kStep = "step";
 constexpr std::string_view kCommit = "commit";
 constexpr std::string_view kEnd = "end";
+constexpr std::string_view kSourceDigest = "source-sha256";
 
 void AppendSteps(std::string& text, std::string_view phase, const std::vector<PlanStep>& steps) {
   for (const PlanStep& step : steps) {
@@ -52,6 +53,8 @@ bool ReadLine(std::string_view line, InstallPlan& plan) {
       plan.installed = std::string(fields[1]);
     } else if (fields[0] == "backup") {
       plan.backup = std::string(fields[1]);
+    } else if (fields[0] == kSourceDigest) {
+      plan.sourceSha256 = std::string(fields[1]);
     } else {
       return false;
     }
@@ -80,6 +83,8 @@ std::string WritePlanText(const InstallPlan& plan) {
   std::string text(kPlanTextHeader);
   text.append("\ninstalled\t").append(plan.installed);
   text.append("\nbackup\t").append(plan.backup).append("\n");
+  // Only plans that copy a file carry it, so the text of the others stays as it was.
+  if (!plan.sourceSha256.empty()) text.append(kSourceDigest).append("\t").append(plan.sourceSha256).append("\n");
   AppendSteps(text, kPrepare, plan.prepare);
   AppendSteps(text, kStep, plan.steps);
   AppendSteps(text, kCommit, plan.commit);

@@ -3,6 +3,7 @@
 //   tovalin.install-plan.v1
 //   installed<TAB>path        (may be empty)
 //   backup<TAB>path           (may be empty)
+//   source-sha256<TAB>digest  (only in a plan that copies the plug-in file in)
 //   phase<TAB>op<TAB>from<TAB>to   one line per step, prepare, then step, then commit
 //   end
 // Pure: any thread.

@@ -15,24 +15,35 @@ const std::string kBackup = kRoot + "\\Adobe Illustrator 2025";
 const std::string kKeyedBackup = kBackup + "-7579dff8";
 const std::string kSource = "C:\\Users\\ana\\AppData\\Local\\Temp\\Tovalin-install-0a1b2c3d\\unpacked\\Tovalin.aip";
 
+const std::string kDigest = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+
+// The plan as the Manager hands it on: with the digest of the file it copies.
+InstallPlan Verified(InstallPlan plan) {
+  plan.sourceSha256 = kDigest;
+  return plan;
+}
+
 // A plan whose main phase is the one step under test.
 InstallPlan WithStep(PlanOp op, const std::string& from, const std::string& to) {
   InstallPlan plan;
   plan.steps.push_back(PlanStep{op, from, to});
-  return plan;
+  return Verified(plan);
 }
 
 TEST(IsOwnPlan, AcceptsThePlansTheManagerBuilds) {
   const std::string copy = kTarget + "\\Tovalin.aip";
-  EXPECT_TRUE(IsOwnPlan(BuildInstallPlan(kSource, kTarget, {}, kBackup)));
-  EXPECT_TRUE(IsOwnPlan(BuildInstallPlan(kSource, kTarget, {copy, kTarget + "\\Corvane (2).aip"}, kBackup)));
+  EXPECT_TRUE(IsOwnPlan(Verified(BuildInstallPlan(kSource, kTarget, {}, kBackup))));
+  EXPECT_TRUE(
+      IsOwnPlan(Verified(BuildInstallPlan(kSource, kTarget, {copy, kTarget + "\\Corvane (2).aip"}, kBackup))));
   EXPECT_TRUE(IsOwnPlan(BuildRemovePlan({copy}, kBackup)));
-  EXPECT_TRUE(IsOwnPlan(BuildInstallPlan(kSource, "D:/Extra Plug-ins/Tovalin", {"D:/Extra Plug-ins/Tovalin/Tovalin.aip"},
-                                         "C:/Users/ana/AppData/Roaming/Tovalin/Backup/AI")));
+  EXPECT_TRUE(IsOwnPlan(Verified(BuildInstallPlan(kSource, "D:/Extra Plug-ins/Tovalin",
+                                                  {"D:/Extra Plug-ins/Tovalin/Tovalin.aip"},
+                                                  "C:/Users/ana/AppData/Roaming/Tovalin/Backup/AI"))));
   // An additional plug-ins folder directly below a drive root.
-  EXPECT_TRUE(IsOwnPlan(BuildInstallPlan(kSource, "D:\\Extra Plug-ins", {"D:\\Extra Plug-ins\\Tovalin.aip"}, kBackup)));
-  EXPECT_TRUE(IsOwnPlan(BuildInstallPlan(kSource, "D:\\Extra Plug-ins", {}, kBackup)));
-  EXPECT_TRUE(IsOwnPlan(BuildInstallPlan(kSource, kTarget, {copy}, kKeyedBackup)));
+  EXPECT_TRUE(IsOwnPlan(
+      Verified(BuildInstallPlan(kSource, "D:\\Extra Plug-ins", {"D:\\Extra Plug-ins\\Tovalin.aip"}, kBackup))));
+  EXPECT_TRUE(IsOwnPlan(Verified(BuildInstallPlan(kSource, "D:\\Extra Plug-ins", {}, kBackup))));
+  EXPECT_TRUE(IsOwnPlan(Verified(BuildInstallPlan(kSource, kTarget, {copy}, kKeyedBackup))));
   EXPECT_TRUE(IsOwnPlan(BuildRemovePlan({copy}, kKeyedBackup)));
 }
 
@@ -85,6 +96,15 @@ TEST(IsOwnPlan, TableOfStepShapes) {
       {"remove the plug-in", PlanOp::Remove, "", installed, false},
       {"remove Adobe", PlanOp::Remove, "", "C:\\Program Files\\Adobe", false},
       {"remove with a parent step", PlanOp::Remove, "", kRoot + "\\..\\..\\x", false},
+      // "/" is a separator to Windows as much as "\": shares and device paths in either spelling.
+      {"remove a backup entry on a share", PlanOp::Remove, "", "//server/share/Tovalin/Backup/AI", false},
+      {"remove through a device path", PlanOp::Remove, "", "//?/C:/Users/ana/AppData/Roaming/Tovalin/Backup/AI", false},
+      {"remove through a device path with \\", PlanOp::Remove, "", "\\\\?\\" + kBackup, false},
+      {"remove through the local device", PlanOp::Remove, "", "//./C:/Users/ana/AppData/Roaming/Tovalin/Backup/AI",
+       false},
+      {"copy onto a share", PlanOp::Copy, kSource, "//server/share/Plug-ins/.Tovalin.aip.part", false},
+      {"copy from a share", PlanOp::Copy, "//server/share/x/Tovalin.aip", part, false},
+      {"copy into a stream", PlanOp::Copy, kSource, kTarget + "\\Tovalin.aip:.Tovalin.aip.part", false},
       {"mkdir below a drive root", PlanOp::Mkdir, "", "D:\\Extra Plug-ins", true},
       {"write the origin record", PlanOp::Write, kTarget, incoming + "\\1\\origin", true},
       {"record of a folder below a drive root", PlanOp::Write, "D:\\Extra Plug-ins", incoming + "\\1\\origin", true},
@@ -98,13 +118,26 @@ TEST(IsOwnPlan, TableOfStepShapes) {
   for (const auto& c : cases) {
     EXPECT_EQ(IsOwnPlan(WithStep(c.op, c.from, c.to)), c.own) << c.shape;
     // The same shapes hold in every phase; a foreign step anywhere rejects the plan.
-    InstallPlan inPrepare = BuildRemovePlan({installed}, kBackup);
+    InstallPlan inPrepare = Verified(BuildRemovePlan({installed}, kBackup));
     inPrepare.prepare.push_back(PlanStep{c.op, c.from, c.to});
     EXPECT_EQ(IsOwnPlan(inPrepare), c.own) << c.shape << " (prepare)";
-    InstallPlan inCommit = BuildRemovePlan({installed}, kBackup);
+    InstallPlan inCommit = Verified(BuildRemovePlan({installed}, kBackup));
     inCommit.commit.push_back(PlanStep{c.op, c.from, c.to});
     EXPECT_EQ(IsOwnPlan(inCommit), c.own) << c.shape << " (commit)";
   }
+}
+
+// The elevated copy takes only a file with the bytes the Manager checked, so a plan
+// that copies must say which bytes those are.
+TEST(IsOwnPlan, RefusesACopyWithoutTheSourceDigest) {
+  const std::string upper = "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD";
+  for (const std::string& digest : {std::string(), kDigest.substr(1), kDigest + "0", upper, kDigest.substr(1) + "g"}) {
+    InstallPlan plan = BuildInstallPlan(kSource, kTarget, {kTarget + "\\Tovalin.aip"}, kBackup);
+    plan.sourceSha256 = digest;
+    EXPECT_FALSE(IsOwnPlan(plan)) << digest;
+  }
+  // A removal copies nothing and needs none.
+  EXPECT_TRUE(IsOwnPlan(BuildRemovePlan({kTarget + "\\Tovalin.aip"}, kBackup)));
 }
 
 TEST(IsOwnPlan, RefusesAPlanWithoutMainSteps) {

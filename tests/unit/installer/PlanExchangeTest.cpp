@@ -68,5 +68,49 @@ TEST(PlanExchange, AnswerTexts) {
   for (const auto& c : cases) EXPECT_EQ(ReadAnswerCode(c.text), c.code) << c.text;
 }
 
+TEST(PlanExchange, Sha256HexOfKnownTexts) {
+  EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_EQ(Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+}
+
+// The digests on the elevated copy's command line: the named file's first, then one per
+// listed plan; anything that is not exactly that shape runs nothing.
+TEST(PlanExchange, DigestArgument) {
+  const std::string a(64, 'a');
+  const std::string b = Sha256Hex("abc");
+  const std::string c(64, '0');
+  ExpectedDigests round;
+  ASSERT_TRUE(ParseDigests(FormatDigests({a, {b, c}}), round));
+  EXPECT_EQ(round.named, a);
+  EXPECT_EQ(round.listed, (std::vector<std::string>{b, c}));
+  const struct {
+    std::string text;
+    bool valid;
+    std::size_t listed;
+  } cases[] = {
+      {a, true, 0},
+      {a + "," + b, true, 1},
+      {"", false, 0},
+      {",", false, 0},
+      {a + ",", false, 0},
+      {"," + a, false, 0},
+      {a + ",," + b, false, 0},
+      {a.substr(1), false, 0},
+      {a + "a", false, 0},
+      {std::string(64, 'A'), false, 0},  // upper case is not how the Manager writes them
+      {std::string(63, 'a') + "g", false, 0},
+      {a + " " + b, false, 0},
+      {a + ";" + b, false, 0},
+  };
+  for (const auto& item : cases) {
+    ExpectedDigests digests{"x", {"y"}};
+    EXPECT_EQ(ParseDigests(item.text, digests), item.valid) << item.text;
+    EXPECT_EQ(digests.listed.size(), item.listed) << item.text;
+    if (!item.valid) {
+      EXPECT_TRUE(digests.named.empty()) << item.text;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace corvane

@@ -43,13 +43,25 @@ TEST(PlanPaths, SafePaths) {
   } cases[] = {
       {"C:\\Program Files\\Adobe\\Plug-ins\\Tovalin.aip", true},
       {"c:/a/b", true},
-      {"/home/a", true},
+      {"/home/a", false},            // relative to the current drive
       {"C:\\a\\b\\", true},
       {"C:\\Tovalin.aip", false},    // a file directly in a drive root
       {"C:\\a\\", false},            // the last separator does not count
       {"C:a\\b\\c", false},          // relative to the drive's current folder
       {"a\\b\\c", false},            // relative
       {"\\\\server\\share\\x", false},
+      // "/" and "\" are the same separator to Windows: UNC and device paths in every spelling.
+      {"//server/share/x", false},
+      {"/\\server\\share\\x", false},
+      {"\\/server/share/x", false},
+      {"\\\\?\\C:\\a\\b", false},
+      {"//?/C:/a/b", false},
+      {"\\\\.\\C:\\a\\b", false},
+      {"//./C:/a/b", false},
+      {"\\??\\C:\\a\\b", false},
+      {"C:\\a\\Tovalin.aip:stream", false},  // an alternate data stream
+      {"C:\\a\\b\\*", false},
+      {"C:\\a\\b?\\c", false},
       {"\\a\\b", false},
       {"1:\\a\\b", false},
       {"C:\\a\\..\\b", false},
@@ -85,6 +97,12 @@ TEST(PlanPaths, SafeFolders) {
       {"Extra Plug-ins", false, false},
       {"D:\\..", false, false},
       {"D:\\Extra\nPlug-ins", false, false},
+      {"//server/share", false, false},
+      {"\\\\server\\share", false, false},
+      {"//?/D:/Extra", false, false},
+      {"\\\\.\\D:", false, false},
+      {"\\Extra Plug-ins", false, false},
+      {"/Extra Plug-ins", false, false},
       {std::string("D:\\Extra\0", 9), false, false},
   };
   for (const auto& c : cases) {

@@ -60,11 +60,13 @@ TEST(PlanText, APlanOfAnEarlierVersionStillReads) {
 }
 
 TEST(PlanText, FirstInstall) {
-  const InstallPlan plan = BuildInstallPlan(kSource, kTarget, {}, kBackup);
+  InstallPlan plan = BuildInstallPlan(kSource, kTarget, {}, kBackup);
+  plan.sourceSha256 = std::string(64, 'b');
   const std::string expected =
       "tovalin.install-plan.v1\n"
       "installed\t" + kTarget + "/Tovalin.aip\n"
       "backup\t\n"
+      "source-sha256\t" + std::string(64, 'b') + "\n"
       "prepare\tremove\t\t" + kBackup + ".incoming\n"
       "prepare\tremove\t\t" + kTarget + "/.Tovalin.aip.part\n"
       "step\tmkdir\t\t" + kTarget + "\n"
@@ -72,6 +74,9 @@ TEST(PlanText, FirstInstall) {
       "step\tmove\t" + kTarget + "/.Tovalin.aip.part\t" + kTarget + "/Tovalin.aip\n"
       "end\n";
   EXPECT_EQ(WritePlanText(plan), expected);
+  InstallPlan read;
+  ASSERT_TRUE(ParsePlanText(expected, read));
+  EXPECT_EQ(read.sourceSha256, plan.sourceSha256);
 }
 
 TEST(PlanText, RemovalNumbersEveryCopyAndReadsBackAsWritten) {
@@ -129,6 +134,10 @@ TEST(PlanText, RefusesEverythingButItsOwnShape) {
       {"file in a drive root", head + "step\tcopy\tC:\\a\\b\tD:\\Tovalin.aip\nend\n"},
       {"mkdir of a drive root", head + "step\tmkdir\t\tD:\\\nend\n"},
       {"relative record", head + "step\twrite\tPlug-ins\tC:\\a\\b\\origin\nend\n"},
+      {"share written with /", head + "step\tremove\t\t//server/share/Tovalin/Backup/AI\nend\n"},
+      {"device path", head + "step\tcopy\tC:\\a\\b\t\\\\?\\C:\\a\\.Tovalin.aip.part\nend\n"},
+      {"device path written with /", head + "step\tmkdir\t\t//?/C:/a\nend\n"},
+      {"digest line in capitals", head + "SOURCE-SHA256\t" + std::string(64, 'a') + "\n" + step + "end\n"},
   };
   for (const auto& c : cases) {
     InstallPlan plan;

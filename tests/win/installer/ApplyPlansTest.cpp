@@ -9,24 +9,38 @@
 
 #include "illustrator/IllustratorInstall.h"
 #include "installer/ApplyPlansWin.h"
+#include "installer/DataFolderWin.h"
 #include "installer/WholeFilesWin.h"
+#include "PlanSite.h"
 #include "TestFolders.h"
 
 namespace corvane::testing {
 namespace {
 
-// Illustrators in a scratch folder, their work folders with the unpacked plug-in file,
-// and a data folder of their own.
+// Illustrators in a scratch folder that the elevated copy finds by itself, their work
+// folders with the unpacked plug-in file, and their backups in this account's own
+// backup root (the only one the elevated copy accepts), removed at the end. Each
+// Illustrator's folder name gets a suffix no other run uses.
 class Operation {
  public:
+  Operation() = default;
+  Operation(const Operation&) = delete;
+  Operation& operator=(const Operation&) = delete;
+  ~Operation() {
+    for (std::size_t index = 0; index < installs.size(); ++index) {
+      RemoveBackup(Backup(index));
+      RemoveKeyedBackups(Backup(index));
+    }
+  }
+
   // Adds an Illustrator; `installed` is the content of the plug-in file it has already.
   void Add(const std::wstring& name, const std::string& installed, bool writable) {
     IllustratorInstall install;
     install.productName = "Adobe " + Utf8(name);
     install.version = "29.0.0";
-    install.folder = scratch / name;
+    install.folder = scratch / (name + suffix_);
     install.exePath = IllustratorProgramPath(install.folder);
-    PutFile(install.exePath, "program");
+    found_.push_back(std::make_unique<FoundIllustrator>(install.folder));
     CreateDirectoryW((install.folder + L"\\Plug-ins").c_str(), nullptr);
     if (!installed.empty()) PutFile(install.folder + L"\\Plug-ins\\Tovalin.aip", installed);
     installs.push_back(install);
@@ -38,14 +52,12 @@ class Operation {
     results.emplace_back();
   }
 
-  // The real surroundings, but a data folder of its own and a write test that refuses
-  // the Illustrators marked unwritable: their plans go to the elevated copy, which is
-  // this build's TovalinManager.exe.
+  // The real surroundings, but a write test that refuses the Illustrators marked
+  // unwritable: their plans go to the elevated copy, which is this build's
+  // TovalinManager.exe.
   PlanContext Context() const {
     PlanContext context;
-    context.dataFolder = Utf8(scratch / L"Roaming\\Tovalin");
-    CreateDirectoryW((scratch / L"Roaming").c_str(), nullptr);
-    CreateDirectoryW((scratch / L"Roaming\\Tovalin").c_str(), nullptr);
+    context.dataFolder = DataFolder();
     context.canWriteFolder = [this](const std::wstring& folder) {
       for (std::size_t index = 0; index < installs.size(); ++index) {
         if (folder.rfind(installs[index].folder, 0) == 0) return static_cast<bool>(writable_[index]);
@@ -58,8 +70,12 @@ class Operation {
   }
 
   std::wstring Plugin(std::size_t index) const { return scratch / (Name(index) + L"\\Plug-ins\\Tovalin.aip"); }
-  std::wstring Backup(std::size_t index) const { return scratch / (L"Roaming\\Tovalin\\Backup\\" + Name(index)); }
+  std::wstring Backup(std::size_t index) const { return OwnBackupRoot() + L"\\" + Leaf(index); }
   std::wstring Name(std::size_t index) const { return installs[index].folder.substr(scratch.Path().size() + 1); }
+  std::wstring Leaf(std::size_t index) const {
+    const std::wstring& folder = installs[index].folder;
+    return folder.substr(folder.rfind(L'\\') + 1);
+  }
 
   ScratchFolder scratch;
   std::vector<IllustratorInstall> installs;
@@ -69,7 +85,21 @@ class Operation {
   std::vector<DownloadResult> results;
 
  private:
+  // The backup folders of other Illustrators of the same folder name: B + "-" + 8 hex digits.
+  static void RemoveKeyedBackups(const std::wstring& backup) {
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileW((backup + L"-*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    const std::wstring root = backup.substr(0, backup.rfind(L'\\') + 1);
+    do {
+      RemoveBackup(root + found.cFileName);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+  }
+
+  std::wstring suffix_ = L" " + UniqueBackupName(L"");
   std::vector<char> writable_;
+  std::vector<std::unique_ptr<FoundIllustrator>> found_;
 };
 
 TEST(ApplyPlans, HeldBackPlansAreRunByTheElevatedCopyAndAnswerThroughExitFiles) {
@@ -106,7 +136,7 @@ TEST(ApplyPlans, IllustratorsOfTheSameFolderNameKeepTheirBackupsApart) {
   ApplyPlans(operation.installs, operation.sources, operation.workFolders, operation.results, operation.Context());
   EXPECT_TRUE(operation.results[0].ok && operation.results[1].ok);
   EXPECT_EQ(FileText(operation.workFolders[1] + L"\\plan.txt.exit"), "0");
-  const std::wstring plain = operation.scratch / L"Roaming\\Tovalin\\Backup\\Adobe Illustrator 2025";
+  const std::wstring plain = operation.Backup(0);
   EXPECT_EQ(FileText(plain + L"\\1\\Tovalin.aip"), "C old");
   EXPECT_EQ(FileText(plain + L".owner"), InstallKey(operation.installs[0]) + "\n");
   std::vector<std::wstring> keyed;
@@ -118,7 +148,7 @@ TEST(ApplyPlans, IllustratorsOfTheSameFolderNameKeepTheirBackupsApart) {
   } while (FindNextFileW(search, &found));
   FindClose(search);
   ASSERT_EQ(keyed.size(), 1u);
-  EXPECT_EQ(keyed[0].size(), std::wstring(L"Adobe Illustrator 2025-").size() + 8);
+  EXPECT_EQ(keyed[0].size(), operation.Leaf(0).size() + 9);
   EXPECT_EQ(FileText(plain + L"-" + keyed[0].substr(keyed[0].size() - 8) + L"\\1\\Tovalin.aip"), "D old");
 }
 

@@ -1,5 +1,6 @@
 // The elevated copy as a black box: TovalinManager.exe with "--run-plans" and
-// "--run-plan", on plan files in work folders of the temporary folder.
+// "--run-plan" and the digests of what it may run, on plan files in work folders of
+// the temporary folder.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,65 +8,27 @@
 
 #include "installer/ElevatedRunWin.h"
 #include "installer/FileTreeWin.h"
-#include "installer/PlanBuilders.h"
 #include "installer/PlanText.h"
-#include "installer/WholeFilesWin.h"
+#include "PlanSite.h"
+#include "support/TextConversionWin.h"
 #include "TestFolders.h"
 
 namespace corvane::testing {
 namespace {
-
-// One Illustrator's Plug-ins folder, its backup folder and a work folder with the
-// unpacked plug-in file.
-struct PlanSite {
-  explicit PlanSite(const ScratchFolder& scratch, const std::wstring& name)
-      : plugins(scratch / (name + L"\\Plug-ins")),
-        backup(Utf8(scratch / (L"Tovalin\\Backup\\" + name))),
-        source(work / L"unpacked\\Tovalin.aip") {
-    PutFile(source, "new");
-  }
-  InstallPlan Install() const {
-    const std::vector<std::string> copies =
-        PathExists(plugins + L"\\Tovalin.aip") ? std::vector<std::string>{Utf8(plugins + L"\\Tovalin.aip")}
-                                               : std::vector<std::string>{};
-    return BuildInstallPlan(Utf8(source), Utf8(plugins), copies, backup);
-  }
-  // Writes the plan text as plan.txt in the work folder; its path.
-  std::wstring Write(const std::string& text) const {
-    EXPECT_TRUE(WriteNewFile(PlanPath(), text));
-    return PlanPath();
-  }
-  std::wstring PlanPath() const { return work / L"plan.txt"; }
-  std::string Answer() const { return FileText(PlanPath() + L".exit"); }
-
-  WorkFolder work;
-  std::wstring plugins;
-  std::string backup;
-  std::wstring source;
-};
-
-std::wstring WriteList(const std::wstring& path, const std::vector<std::wstring>& plans) {
-  std::string text;
-  for (const std::wstring& plan : plans) text += Utf8(plan) + "\n";
-  EXPECT_TRUE(WriteNewFile(path, text));
-  return path;
-}
-
-std::wstring Quoted(const std::wstring& path) { return L"\"" + path + L"\""; }
 
 TEST(PlanRunner, RunsEveryListedPlanAndAnswersEach) {
   ScratchFolder scratch;
   PlanSite update(scratch, L"Illustrator 2025");
   PlanSite first(scratch, L"Illustrator 2026");
   PutFile(update.plugins + L"\\Tovalin.aip", "old");
-  const std::wstring list = WriteList(
-      update.work / L"plans.txt", {update.Write(WritePlanText(update.Install())), first.Write(WritePlanText(first.Install()))});
-  EXPECT_EQ(RunManager(L"--run-plans " + Quoted(list)), 0);
+  const std::vector<std::wstring> plans = {update.Write(WritePlanText(update.Install())),
+                                           first.Write(WritePlanText(first.Install()))};
+  EXPECT_EQ(RunList(WriteList(update.work / L"plans.txt", plans), plans), 0);
   EXPECT_EQ(update.Answer(), "0");
   EXPECT_EQ(first.Answer(), "0");
   EXPECT_EQ(FileText(update.plugins + L"\\Tovalin.aip"), "new");
   EXPECT_EQ(FileText(first.plugins + L"\\Tovalin.aip"), "new");
-  EXPECT_EQ(FileText(scratch / L"Tovalin\\Backup\\Illustrator 2025\\1\\Tovalin.aip"), "old");
+  EXPECT_EQ(FileText(Utf8ToWide(update.backup) + L"\\1\\Tovalin.aip"), "old");
 }
 
 TEST(PlanRunner, RunsNoPlanOutsideAWorkFolder) {
@@ -80,7 +43,7 @@ TEST(PlanRunner, RunsNoPlanOutsideAWorkFolder) {
   const std::wstring deeper = site.work / L"sub\\plan.txt";
   for (const std::wstring& plan : {outside, loose, deeper}) PutFile(plan, text);
   const std::wstring list = WriteList(site.work / L"plans.txt", {outside, loose, deeper});
-  EXPECT_EQ(RunManager(L"--run-plans " + Quoted(list)), 0);
+  EXPECT_EQ(RunList(list, {outside, loose, deeper}), 0);
   for (const std::wstring& plan : {outside, loose, deeper}) EXPECT_FALSE(PathExists(plan + L".exit")) << Utf8(plan);
   EXPECT_FALSE(PathExists(site.plugins));
   EXPECT_TRUE(RemoveTree(elsewhere));
@@ -96,10 +59,9 @@ TEST(PlanRunner, AnswersWhyAPlanWasNotRun) {
   damagedText[0] = 'T';
   InstallPlan foreignPlan = foreign.Install();
   foreignPlan.commit.push_back(PlanStep{PlanOp::Remove, "", Utf8(scratch / L"Program Files\\Adobe")});
-  const std::wstring list = WriteList(
-      damaged.work / L"plans.txt",
-      {damaged.Write(damagedText), foreign.Write(WritePlanText(foreignPlan)), missing.PlanPath()});
-  EXPECT_EQ(RunManager(L"--run-plans " + Quoted(list)), 0);
+  const std::vector<std::wstring> plans = {damaged.Write(damagedText), foreign.Write(WritePlanText(foreignPlan)),
+                                           missing.PlanPath()};
+  EXPECT_EQ(RunList(WriteList(damaged.work / L"plans.txt", plans), plans), 0);
   EXPECT_EQ(damaged.Answer(), "5 read back");
   EXPECT_EQ(foreign.Answer(), "5 not Tovalin's own");
   EXPECT_EQ(missing.Answer(), "5 read");
@@ -112,7 +74,7 @@ TEST(PlanRunner, APlanWhoseAnswerIsThereAlreadyIsNotRun) {
   PlanSite site(scratch, L"Illustrator");
   const std::wstring plan = site.Write(WritePlanText(site.Install()));
   PutFile(plan + L".exit", "0");
-  EXPECT_EQ(RunManager(L"--run-plans " + Quoted(WriteList(site.work / L"plans.txt", {plan}))), 0);
+  EXPECT_EQ(RunList(WriteList(site.work / L"plans.txt", {plan}), {plan}), 0);
   EXPECT_FALSE(PathExists(site.plugins));
   EXPECT_EQ(site.Answer(), "0");
 }
@@ -120,18 +82,37 @@ TEST(PlanRunner, APlanWhoseAnswerIsThereAlreadyIsNotRun) {
 TEST(PlanRunner, SingleFormGivesTheCodeAsExitCodeWithoutAnswerFile) {
   ScratchFolder scratch;
   PlanSite good(scratch, L"A");
-  EXPECT_EQ(RunManager(L"--run-plan " + Quoted(good.Write(WritePlanText(good.Install())))), 0);
+  EXPECT_EQ(RunSingle(good.Write(WritePlanText(good.Install()))), 0);
   EXPECT_EQ(FileText(good.plugins + L"\\Tovalin.aip"), "new");
   EXPECT_FALSE(PathExists(good.PlanPath() + L".exit"));
 
   PlanSite failing(scratch, L"B");
   const std::string text = WritePlanText(failing.Install());
   DeleteFileW(failing.source.c_str());  // the copy fails, the plan is rolled back
-  EXPECT_EQ(RunManager(L"--run-plan " + Quoted(failing.Write(text))), 3);
+  EXPECT_EQ(RunSingle(failing.Write(text)), 3);
   EXPECT_FALSE(PathExists(failing.plugins + L"\\Tovalin.aip"));
 
-  EXPECT_EQ(RunManager(L"--run-plan " + Quoted(scratch / L"missing.txt")), 5);
-  EXPECT_EQ(RunManager(L"--run-plans " + Quoted(scratch / L"missing.txt")), 5);
+  EXPECT_EQ(RunSingle(scratch / L"missing.txt"), 5);
+  EXPECT_EQ(RunList(scratch / L"missing.txt", {}), 5);
+}
+
+// A start that does not carry the digests of what it names was not made by the Manager.
+TEST(PlanRunner, RunsNothingWithoutDigests) {
+  ScratchFolder scratch;
+  PlanSite single(scratch, L"A");
+  PlanSite listed(scratch, L"B");
+  const std::wstring plan = single.Write(WritePlanText(single.Install()));
+  const std::wstring listedPlan = listed.Write(WritePlanText(listed.Install()));
+  const std::wstring list = WriteList(listed.work / L"plans.txt", {listedPlan});
+  const std::wstring good = DigestsOf(plan, {});
+  for (const std::wstring& digests : {std::wstring(), std::wstring(L" --digests"), std::wstring(L" --digests x"),
+                                      good.substr(0, good.size() - 1)}) {
+    EXPECT_EQ(RunManager(L"--run-plan " + Quoted(plan) + digests), 5) << Utf8(digests);
+    EXPECT_EQ(RunManager(L"--run-plans " + Quoted(list) + digests), 5) << Utf8(digests);
+  }
+  EXPECT_FALSE(PathExists(single.plugins));
+  EXPECT_FALSE(PathExists(listed.plugins));
+  EXPECT_FALSE(PathExists(listedPlan + L".exit"));
 }
 
 TEST(RunElevated, ReadsTheAnswersAndCountsAnOldAnswerAsNotRun) {
@@ -144,7 +125,8 @@ TEST(RunElevated, ReadsTheAnswersAndCountsAnOldAnswerAsNotRun) {
   PlanContext context;
   context.program = ManagerProgram();
   context.startElevated = StartElevated;
-  const std::vector<ElevatedAnswer> answers = RunElevated({stalePlan, freshPlan}, context);
+  const std::vector<ElevatedAnswer> answers =
+      RunElevated({stalePlan, freshPlan}, {FileText(stalePlan), FileText(freshPlan)}, context);
   ASSERT_EQ(answers.size(), 2u);
   EXPECT_EQ(answers[0].startFailure, DownloadKind::Ok);
   EXPECT_EQ(answers[0].code, 3);

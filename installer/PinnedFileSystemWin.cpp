@@ -1,0 +1,40 @@
+#include "installer/PinnedFileSystemWin.h"
+
+#include "installer/FileTreeWin.h"
+#include "installer/PinnedPathWin.h"
+
+namespace corvane {
+
+bool PinnedInstallFileSystem::Exists(const std::string& path) { return files_.Exists(path); }
+
+bool PinnedInstallFileSystem::CreateFolders(const std::string& path) {
+  PinnedPaths pins;
+  return pins.Pin(WideInstallPath(path)) && files_.CreateFolders(path);
+}
+
+bool PinnedInstallFileSystem::Move(const std::string& from, const std::string& to) {
+  PinnedPaths pins;
+  return pins.Pin(WideInstallPath(from)) && pins.Pin(WideInstallPath(to)) && files_.Move(from, to);
+}
+
+bool PinnedInstallFileSystem::Copy(const std::string& from, const std::string& to) {
+  PinnedPaths pins;
+  return pins.Pin(WideInstallPath(from)) && pins.Pin(WideInstallPath(to)) && files_.Copy(from, to);
+}
+
+bool PinnedInstallFileSystem::RemoveTree(const std::string& path) {
+  PinnedPaths pins;
+  const std::wstring target = WideInstallPath(path);
+  return pins.Pin(target) && RemoveTreeByHandles(target);
+}
+
+bool PinnedInstallFileSystem::CreateTextFile(const std::string& path, const std::string& text) {
+  PinnedPaths pins;
+  return pins.Pin(WideInstallPath(path)) && files_.CreateTextFile(path, text);
+}
+
+bool PinnedInstallFileSystem::ReadTextFile(const std::string& path, std::string& text) {
+  return files_.ReadTextFile(path, text);
+}
+
+}  // namespace corvane

@@ -1,0 +1,79 @@
+#include "installer/VerifiedCopyWin.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "installer/PlanExchange.h"
+#include "support/OwnedHandleWin.h"
+
+namespace corvane {
+namespace {
+
+// No write or delete sharing: while the handle is open the file can neither change
+// nor be renamed or swapped for another. A link at the name is opened as the link
+// itself and then refused.
+KernelHandle OpenUnchangeable(const std::wstring& path) {
+  return KernelHandle(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+}
+
+bool IsPlainFile(HANDLE file) {
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!GetFileInformationByHandle(file, &information)) return false;
+  return (information.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+}
+
+bool ReadAllOf(HANDLE file, std::string& bytes) {
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file, &size) || size.QuadPart < 0 ||
+      static_cast<unsigned long long>(size.QuadPart) > kMaxPluginFileBytes) {
+    return false;
+  }
+  bytes.resize(static_cast<std::size_t>(size.QuadPart));
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 16u << 20));
+    DWORD read = 0;
+    if (!ReadFile(file, bytes.data() + done, chunk, &read, nullptr) || read == 0) return false;
+    done += read;
+  }
+  return true;
+}
+
+// The file's whole content, read from one handle that nobody can write through.
+bool ReadPlainFile(const std::wstring& path, std::string& bytes) {
+  const KernelHandle file = OpenUnchangeable(path);
+  return file && IsPlainFile(file.Get()) && ReadAllOf(file.Get(), bytes);
+}
+
+bool WriteNewFlushed(const std::wstring& path, const std::string& bytes) {
+  // CREATE_NEW fails on any existing name, also a dangling link, so nothing is written
+  // through a link planted at the target's name.
+  const KernelHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (!file) return false;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 16u << 20));
+    DWORD written = 0;
+    if (!WriteFile(file.Get(), bytes.data() + done, chunk, &written, nullptr) || written != chunk) return false;
+    done += written;
+  }
+  return FlushFileBuffers(file.Get()) != FALSE;
+}
+
+}  // namespace
+
+bool CopyVerifiedFile(const std::wstring& from, const std::wstring& to, std::string_view sha256Hex) {
+  std::string bytes;
+  if (sha256Hex.empty() || !ReadPlainFile(from, bytes) || Sha256Hex(bytes) != sha256Hex) return false;
+  return WriteNewFlushed(to, bytes);
+}
+
+std::string FileSha256Hex(const std::wstring& path) {
+  std::string bytes;
+  return ReadPlainFile(path, bytes) ? Sha256Hex(bytes) : std::string();
+}
+
+}  // namespace corvane

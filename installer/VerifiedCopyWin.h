@@ -1,0 +1,24 @@
+// Copying the verified plug-in file: the bytes that are checked are the bytes that are
+// written. Any thread.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+// Plug-in files larger than this are not copied.
+inline constexpr unsigned long long kMaxPluginFileBytes = 512ULL * 1024 * 1024;
+
+// Opens `from` as a plain file (not a link, not a folder) while nobody may write to,
+// rename or delete it, reads it whole into memory, and only when its SHA-256 is
+// `sha256Hex` creates `to` (never replacing anything, never through a link at its
+// name) and writes and flushes those same bytes. False otherwise; a failed write may
+// leave part of `to` behind.
+[[nodiscard]] bool CopyVerifiedFile(const std::wstring& from, const std::wstring& to, std::string_view sha256Hex);
+
+// The SHA-256 of a plain file as 64 lower-case hex digits, read the same way; empty
+// when it can't be read.
+[[nodiscard]] std::string FileSha256Hex(const std::wstring& path);
+
+}  // namespace corvane
