@@ -3,8 +3,13 @@
 
 #include <windowsx.h>
 
+#include "app/LanguageMenu.h"
 #include "app/ManagerWindowPrivateWin.h"
 #include "app/PageInteraction.h"
+#include "app/PopupMenuWin.h"
+#include "app/SupportContactWin.h"
+#include "i18n/LanguageChoiceWin.h"
+#include "i18n/PreferredLanguagesWin.h"
 #include "ui/WidgetAction.h"
 
 namespace corvane {
@@ -24,7 +29,7 @@ int ManagerWindow::HitTestPixels(LPARAM lParam) const {
 }
 
 void ManagerWindow::Invoke(int item) {
-  if (item < 0 || item >= static_cast<int>(layout_.widgets.size())) return;
+  if (!CanInvoke(layout_, item)) return;
   const Widget& widget = layout_.widgets[static_cast<std::size_t>(item)];
   switch (widget.action) {
     case kMinimize:
@@ -33,9 +38,22 @@ void ManagerWindow::Invoke(int item) {
     case kCloseWindow:
       PostMessageW(hwnd_, WM_CLOSE, 0, 0);
       return;
+    case kShowLanguageMenu:
+      ShowLanguageMenu(widget.rect);
+      return;
+    case kContactSupport:
+      ContactSupport(hwnd_, dialogDepth_);
+      return;
     default:
       if (state_) state_->InvokeAction(widget.action, widget.param);
   }
+}
+
+void ManagerWindow::ShowLanguageMenu(WidgetRect under) {
+  const HMENU menu = MakePopupMenu(LanguageMenuItems(StoredLanguage(), WindowsLanguage()));
+  const std::optional<std::string> language = LanguageOfCommand(ShowMenuUnder(hwnd_, menu, under, dpi_));
+  // SetLanguage reports the change, and the relayout translates every text anew.
+  if (language && state_) state_->SetLanguage(*language);
 }
 
 LRESULT ManagerWindow::OnNcHitTest(LPARAM lParam) {
@@ -57,6 +75,11 @@ LRESULT ManagerWindow::OnKeyDown(WPARAM key, LPARAM lParam) {
     return 0;
   }
   if ((key == VK_RETURN || key == VK_SPACE) && focusItem_ >= 0) {
+    if (!CanInvoke(layout_, focusItem_)) {
+      focusItem_ = -1;  // the focused widget is disabled now: it neither acts nor keeps the focus
+      Repaint();
+      return 0;
+    }
     Invoke(focusItem_);
     return 0;
   }
@@ -97,7 +120,7 @@ LRESULT ManagerWindow::OnLeftButtonUp(LPARAM lParam) {
 }
 
 LRESULT ManagerWindow::OnMouseWheel(WPARAM wParam) {
-  if (!state_ || state_->Page() != ManagerPage::Main) return 0;
+  if (!state_) return 0;
   const short delta = GET_WHEEL_DELTA_WPARAM(wParam);
   if (delta < 0 && layout_.moreBelow) {
     ++scrollOffset_;

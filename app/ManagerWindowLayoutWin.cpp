@@ -29,7 +29,8 @@ void ManagerWindow::Layout() {
   GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor);
   const float available =
       static_cast<float>(monitor.rcWork.bottom - monitor.rcWork.top) / PixelsPerDip() - kWorkAreaReserveDips;
-  if (state_->Page() != ManagerPage::Main) scrollOffset_ = 0;
+  if (state_->Page() != shownPage_) scrollOffset_ = 0;  // another page starts at its first row
+  shownPage_ = state_->Page();
   int focusAction = 0;
   int focusParam = -1;
   if (focusItem_ >= 0 && focusItem_ < static_cast<int>(layout_.widgets.size())) {

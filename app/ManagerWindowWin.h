@@ -87,6 +87,7 @@ class ManagerWindow {
   void FitWindowToPage();
   void RegisterTooltips();
   void Invoke(int item);
+  void ShowLanguageMenu(WidgetRect under);
   void Repaint();
   float PixelsPerDip() const { return static_cast<float>(dpi_) / 96.0f; }
   // A point in client pixels, in DIPs.
@@ -104,6 +105,7 @@ class ManagerWindow {
   HICON smallIcon_ = nullptr;
   UINT dpi_ = 96;
   int scrollOffset_ = 0;
+  ManagerPage shownPage_ = ManagerPage::Main;
   Renderer drawing_;
   ManagerEnvironment environment_;
   std::unique_ptr<ManagerState> state_;

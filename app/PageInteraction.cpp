@@ -21,7 +21,7 @@ bool IsCaptionPoint(const Page& page, float x, float y) {
 
 int NextFocus(const Page& page, int current, bool backwards) {
   const int count = static_cast<int>(page.widgets.size());
-  if (count == 0) return current;
+  if (count == 0) return -1;
   int index = current;
   for (int step = 0; step < count; ++step) {
     if (index < 0 || index >= count) {
@@ -31,16 +31,21 @@ int NextFocus(const Page& page, int current, bool backwards) {
     }
     if (IsInteractive(page.widgets[static_cast<std::size_t>(index)])) return index;
   }
-  return current;
+  return -1;
 }
 
 int FindByIdentity(const Page& page, int action, int param) {
   if (action == 0) return -1;
   for (std::size_t index = 0; index < page.widgets.size(); ++index) {
     const Widget& widget = page.widgets[index];
-    if (widget.action == action && widget.param == param) return static_cast<int>(index);
+    if (widget.action == action && widget.param == param && IsInteractive(widget)) return static_cast<int>(index);
   }
   return -1;
+}
+
+bool CanInvoke(const Page& page, int index) {
+  return index >= 0 && index < static_cast<int>(page.widgets.size()) &&
+         IsInteractive(page.widgets[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace corvane

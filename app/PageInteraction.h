@@ -17,11 +17,16 @@ int HitTest(const Page& page, float x, float y);
 bool IsCaptionPoint(const Page& page, float x, float y);
 
 // The next interactive widget after `current` (before it when `backwards`), cyclically;
-// from -1, forwards starts at the first widget and backwards at the last. `current`
-// when the page has no interactive widget.
+// from -1, forwards starts at the first widget and backwards at the last. -1 when the
+// page has no interactive widget, so the focus never rests on a disabled one.
 int NextFocus(const Page& page, int current, bool backwards);
 
-// The widget with the same (action, param) identity as `identity`, or -1.
+// The interactive widget with the (action, param) identity, or -1. A relayout keeps the
+// focus with it; a widget that became disabled or lost its action does not keep it.
 int FindByIdentity(const Page& page, int action, int param);
+
+// True when `index` names a widget of the page that may act now (enabled, with an
+// action, of a clickable kind). Clicks, Enter and Space invoke only such widgets.
+bool CanInvoke(const Page& page, int index);
 
 }  // namespace corvane

@@ -1,15 +1,20 @@
 #include "ui/PageLayout.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "i18n/Translate.h"
-#include "ui/Palette.h"
+#include "ui/CardListLayout.h"
+#include "ui/PageComponents.h"
 #include "ui/WidgetAction.h"
 
 namespace corvane {
 namespace {
 
 constexpr float kPageWidth = 380;
+constexpr float kBottomMargin = 14;
+constexpr float kMinimumListBottom = 160;
 constexpr char16_t kLanguageGlyph = 0xE774;
 constexpr char16_t kMinimizeGlyph = 0xE921;
 constexpr char16_t kCloseGlyph = 0xE8BB;
@@ -38,20 +43,244 @@ void AddHeader(Page& page, const ManagerView& view, const Palette& palette) {
   AddHeaderButton(page, kCaptionButtonWidget, {334, 0, 380, 40}, kCloseGlyph, 10, "Close", kCloseWindow, palette);
 }
 
-}  // namespace
+// A row of up to two buttons (primary, then secondary 8 to its right) at x 12; returns
+// the height the row takes with its gap, 0 when neither label is set.
+float AddButtonRow(PageBuilder& builder, float y, std::string_view primary, int primaryAction,
+                   std::string_view secondary, int secondaryAction) {
+  if (primary.empty() && secondary.empty()) return 0;
+  float x = 12;
+  if (!primary.empty()) {
+    const FilledButtonSpec spec{primary, 13, true, kPrimaryButton, 0, primaryAction, -1, true};
+    const float width = FilledButtonWidth(builder.measurer, spec);
+    AddFilledButton(builder, {x, y, x + width, y + 32}, spec);
+    x += width + 8;
+  }
+  if (!secondary.empty()) {
+    const FilledButtonSpec spec{secondary, 13, false, kSecondaryButton, 0, secondaryAction, -1, true};
+    AddFilledButton(builder, {x, y, x + FilledButtonWidth(builder.measurer, spec), y + 32}, spec);
+  }
+  return 44;
+}
 
-Page LayoutPage(const PageLayoutInput& input, TextMeasurer& measurer) {
+// The close prompt or the removal of everything, at the top of the main page.
+float AddOperationNotices(PageBuilder& builder, const OperationNotices& notices, float y) {
+  if (!notices.promptText.empty() || !notices.waitText.empty()) {
+    const bool prompting = !notices.promptText.empty();
+    y += AddNotice(builder, 12, y, 356, prompting ? notices.promptText : notices.waitText, NoticeTone::Warning,
+                   !prompting);
+    if (!notices.promptHint.empty()) {
+      y += 6;
+      y += AddNotice(builder, 12, y, 356, notices.promptHint, NoticeTone::Warning, false);
+    }
+    y += 8;
+    if (prompting) y += AddButtonRow(builder, y, notices.confirmLabel, kConfirmClose, notices.cancelLabel, kCancelClose);
+  }
+  if (!notices.resultText.empty()) {
+    const NoticeTone tone =
+        notices.resultBusy ? NoticeTone::Info : (notices.resultOk ? NoticeTone::Success : NoticeTone::Error);
+    y += AddNotice(builder, 12, y, 356, notices.resultText, tone, notices.resultBusy);
+    if (!notices.resultWarning.empty()) {
+      y += 6;
+      y += AddNotice(builder, 12, y, 356, notices.resultWarning, NoticeTone::Warning, false);
+    }
+    y += 8;
+    y += AddButtonRow(builder, y, notices.resultPrimaryLabel, kResultPrimary, notices.resultSecondaryLabel,
+                      kResultSecondary);
+  }
+  return y;
+}
+
+float AddSingleNotice(PageBuilder& builder, std::string_view text, NoticeTone tone, float y) {
+  if (text.empty()) return y;
+  return y + AddNotice(builder, 12, y, 356, text, tone, false) + 8;
+}
+
+float AddSectionHeading(PageBuilder& builder, const ManagerView& view, float y) {
+  AddSectionTitle(builder, y);
+  if (!view.updateAllLabel.empty()) {
+    const TextButtonSpec spec{view.updateAllLabel, 12, true, kUpArrowGlyph, builder.palette.Color(kAccent),
+                              kUpdateAll, -1, !view.updateAllBlocked};
+    const float width = TextButtonWidth(builder.measurer, spec);
+    AddTextButton(builder, 368 - width, y - 4, 24, spec);
+  }
+  return y + 17 + 6;
+}
+
+float AddManagerUpdate(PageBuilder& builder, const ManagerView& view, float y) {
+  if (view.managerNotice.empty()) return y;
+  const bool failed = !view.managerError.empty();
+  y += AddNotice(builder, 12, y, 356, view.managerNotice, failed ? NoticeTone::Error : NoticeTone::Info,
+                 view.managerBusy);
+  if (failed) {
+    y += 4;
+    y += AddWrappedText(builder.page, builder.measurer, 16, y, 348, view.managerError, 12, false,
+                        builder.palette.Color(kMuted));
+  }
+  if (!view.managerButtonLabel.empty() && !failed && !view.managerBusy) {
+    y += 8;
+    const FilledButtonSpec spec{view.managerButtonLabel, 14, true, kPrimaryButton, 0, kUpdateManager, -1, true};
+    AddFilledButton(builder, {12, y, 12 + FilledButtonWidth(builder.measurer, spec), y + 32}, spec);
+    y += 32;
+  }
+  return y + 8;
+}
+
+float AddInfoLines(PageBuilder& builder, const std::vector<InfoLine>& lines, float y) {
+  bool first = true;
+  for (const InfoLine& line : lines) {
+    y += first ? 10 : 4;
+    first = false;
+    const int color = builder.palette.Color(line.danger ? kDangerText : kMuted);
+    AddGlyph(builder.page, 16, y + 2, 13, kInfoGlyph, 12, color);
+    y += AddWrappedText(builder.page, builder.measurer, 35, y, 329, line.text, 12, false, color);
+  }
+  return y;
+}
+
+// Try again, the removal of everything, the rule and the status row with the update
+// check, "Contact support" and the Manager's version; returns the bottom.
+float AddFooter(PageBuilder& builder, const ManagerView& view, float y) {
+  const Palette& palette = builder.palette;
+  const int ink = palette.Color(kInk);
+  if (view.retryVisible) {
+    const std::string label = Translate("Try again");
+    AddTextButton(builder, 8, y + 4, 28, {label, 12, false, kRefreshGlyph, palette.Color(kAccent), kRetryRelease});
+    y += 4 + 28;
+  }
+  const std::string removeLabel = Translate("Remove Tovalin from this computer");
+  Widget& remove = AddTextButton(builder, 8, y + 8, 28, {removeLabel, 12, false, 0, palette.Color(kDangerText),
+                                                         kRemoveEverything});
+  remove.danger = true;
+  y += 8 + 28 + 12;
+  AddRule(builder.page, 0, y, kPageWidth, palette.Color(kDivider));
+  const float r = y + 1 + 12;
+  const std::string supportLabel = Translate("Contact support");
+  const TextButtonSpec support{supportLabel, 12, false, 0, ink, kContactSupport};
+  const float supportWidth = TextButtonWidth(builder.measurer, support);
+  float next = 0;
+  float bottom = r + 22;
+  if (view.checking) {
+    AddSpinner(builder.page, 16, r + 1, 14);
+    const std::string checking = Translate("Checking...");
+    const float width = builder.measurer.MeasureTextWidth(checking, 12, false, FontFamily::Text);
+    AddLineText(builder.page, 36, r, width, checking, 12, false, palette.Color(kMuted));
+    next = 36 + width + 8;
+  } else if (!view.checkMessage.empty()) {
+    AddBox(builder.page, {16, r + 6, 22, r + 12}, palette.Color(kAccent), 3);
+    const float room = std::max(80.0f, 344 - supportWidth - 8);
+    const float width = builder.measurer.MeasureTextWidth(view.checkMessage, 12, false, FontFamily::Text);
+    if (width <= room) {
+      AddLineText(builder.page, 28, r, width, view.checkMessage, 12, false, ink);
+    } else {
+      bottom = std::max(bottom, r + AddWrappedText(builder.page, builder.measurer, 28, r, room, view.checkMessage, 12,
+                                                   false, ink));
+    }
+    next = 28 + std::min(width, room) + 8;
+  } else {
+    const std::string checkLabel = Translate("Check for updates");
+    const TextButtonSpec check{checkLabel, 12, false, kRefreshGlyph, ink, kCheckForUpdates};
+    AddTextButton(builder, 8, r - 6, 28, check);
+    next = 8 + TextButtonWidth(builder.measurer, check) + 8;
+  }
+  AddTextButton(builder, next, r - 6, 28, support);
+  const std::string version = Translate("Manager {version}", {{"version", view.managerVersion}});
+  const float versionWidth = builder.measurer.MeasureTextWidth(version, 11, false, FontFamily::Text);
+  AddLineText(builder.page, 366 - versionWidth, r + 1, versionWidth, version, 11, false, palette.Color(kMuted));
+  return bottom;
+}
+
+float AddPageTitle(PageBuilder& builder, std::string_view title) {
+  return 46 + AddLineText(builder.page, 20, 46, 340, title, 20, true, builder.palette.Color(kInk)) + 10;
+}
+
+struct Laid {
+  Page page;
+  float listBottom = 0;
+};
+
+Laid LayoutMain(PageBuilder& builder, const ManagerView& view, const CardListPlacement& list) {
+  float y = AddOperationNotices(builder, view.notices, 52);
+  y = AddSingleNotice(builder, view.infoNotice, NoticeTone::Info, y);
+  y = AddSingleNotice(builder, view.warningNotice, NoticeTone::Warning, y);
+  y = AddSectionHeading(builder, view, y);
+  if (view.openedFrom >= 0) y = AddSingleNotice(builder, view.openedFromNotice, NoticeTone::Info, y);
+  y = AddManagerUpdate(builder, view, y);
+  CardListPlacement placed = list;
+  placed.top = y;
+  const CardListResult cards = AddCardList(builder, view, placed);
+  builder.page.scrollOffset = cards.firstShown;
+  builder.page.moreBelow = cards.moreBelow;
+  y = AddInfoLines(builder, view.infoLines, cards.bottom);
+  y = AddFooter(builder, view, y);
+  builder.page.height = std::ceil(y + kBottomMargin);
+  return {std::move(builder.page), cards.bottom};
+}
+
+Laid LayoutSetup(PageBuilder& builder, const ManagerView& view, const CardListPlacement& list) {
+  float y = AddPageTitle(builder, Translate("Install Tovalin"));
+  y = AddSectionHeading(builder, view, y);
+  CardListPlacement placed = list;
+  placed.top = y;
+  placed.selection = true;
+  const CardListResult cards = AddCardList(builder, view, placed);
+  builder.page.scrollOffset = cards.firstShown;
+  builder.page.moreBelow = cards.moreBelow;
+  y = AddInfoLines(builder, view.infoLines, cards.bottom) + 12;
+  const bool anyBusy = std::any_of(view.installations.begin(), view.installations.end(),
+                                   [](const CardView& card) { return card.busy; });
+  const std::string label = view.installVersion.empty()
+                                ? Translate("Install Tovalin")
+                                : Translate("Install Tovalin {version}", {{"version", view.installVersion}});
+  const bool enabled = view.installReady && !anyBusy && !view.installBusy && !view.installVersion.empty();
+  AddFilledButton(builder, {12, y, 368, y + 40}, {label, 14, true, kPrimaryButton, 0, kInstallSelected, -1, enabled});
+  if (view.installBusy || anyBusy || view.installVersion.empty()) AddSpinner(builder.page, 338, y + 12, 16);
+  builder.page.height = std::ceil(y + 40 + kBottomMargin);
+  return {std::move(builder.page), cards.bottom};
+}
+
+Laid LayoutInstalled(PageBuilder& builder, const ManagerView& view, const CardListPlacement& list) {
+  float y = AddPageTitle(builder, Translate("Tovalin is installed"));
+  CardListPlacement placed = list;
+  placed.top = y;
+  const CardListResult cards = AddCardList(builder, view, placed);
+  builder.page.scrollOffset = cards.firstShown;
+  builder.page.moreBelow = cards.moreBelow;
+  y = AddInfoLines(builder, {{Translate("In Illustrator, Tovalin is under Window › Tovalin › Tovalin."), false}},
+                   cards.bottom) +
+      12;
+  AddFilledButton(builder, {12, y, 368, y + 40},
+                  {Translate("Done"), 14, true, kSecondaryButton, 0, kDone, -1, true});
+  builder.page.height = std::ceil(y + 40 + kBottomMargin);
+  return {std::move(builder.page), cards.bottom};
+}
+
+Laid LayoutOnce(const PageLayoutInput& input, TextMeasurer& measurer, const CardListPlacement& list) {
   const Palette& palette = Palette::For(input.dark);
   Page page;
   page.width = kPageWidth;
   page.dark = input.dark;
-  page.scrollOffset = 0;
   AddHeader(page, input.view, palette);
-  float y = 52;
-  y += AddWrappedText(page, measurer, 16, y, 348, Translate("Manager {version}", {{"version", input.view.managerVersion}}),
-                      12, false, palette.Color(kMuted));
-  page.height = std::ceil(y + 16);
-  return page;
+  PageBuilder builder{page, measurer, palette};
+  switch (input.view.page) {
+    case ManagerPage::Setup:
+      return LayoutSetup(builder, input.view, list);
+    case ManagerPage::Installed:
+      return LayoutInstalled(builder, input.view, list);
+    case ManagerPage::Main:
+    default:
+      return LayoutMain(builder, input.view, list);
+  }
+}
+
+}  // namespace
+
+Page LayoutPage(const PageLayoutInput& input, TextMeasurer& measurer) {
+  Laid whole = LayoutOnce(input, measurer, {});
+  if (input.availableHeight <= 0 || whole.page.height <= input.availableHeight) return std::move(whole.page);
+  CardListPlacement limited;
+  limited.scrollOffset = input.scrollOffset;
+  limited.limit = std::max(kMinimumListBottom, input.availableHeight - (whole.page.height - whole.listBottom));
+  return std::move(LayoutOnce(input, measurer, limited).page);
 }
 
 }  // namespace corvane

@@ -10,10 +10,13 @@ namespace corvane {
 struct PageLayoutInput {
   const ManagerView& view;
   bool dark = false;
-  int scrollOffset = 0;
-  float availableHeight = 0;
+  int scrollOffset = 0;       // the first card row to show when the page must be cut
+  float availableHeight = 0;  // the height the window may take, in DIPs; 0 for no limit
 };
 
+// The page for the view. When it is taller than `availableHeight`, the card list is cut
+// to fit, starting at the scroll offset; the page records the first row shown and
+// whether rows lie below.
 Page LayoutPage(const PageLayoutInput& input, TextMeasurer& measurer);
 
 }  // namespace corvane

@@ -70,19 +70,35 @@ TEST(FocusWalk, TabAndShiftTabCycleOverInteractiveItems) {
   }
 }
 
-TEST(FocusWalk, WithoutInteractiveItemsTheFocusStays) {
+TEST(FocusWalk, WithoutInteractiveItemsNothingHoldsTheFocus) {
   Page page;
   page.widgets = {Item(kTextWidget, {0, 0, 10, 10}, 0), Item(kButtonWidget, {0, 0, 10, 10}, kDone, false)};
   EXPECT_EQ(NextFocus(page, -1, false), -1);
-  EXPECT_EQ(NextFocus(page, 1, true), 1);
-  EXPECT_EQ(NextFocus(Page{}, 5, false), 5);
+  EXPECT_EQ(NextFocus(page, 1, true), -1);  // never left on the disabled button
+  EXPECT_EQ(NextFocus(Page{}, 5, false), -1);
 }
 
-TEST(FocusWalk, IdentitySurvivesARelayout) {
+TEST(FocusWalk, IdentitySurvivesARelayoutOnlyOnInteractiveWidgets) {
   Page page = SamplePage();
   EXPECT_EQ(FindByIdentity(page, kCardAction, 0), 3);
   EXPECT_EQ(FindByIdentity(page, kCardAction, 1), -1);
   EXPECT_EQ(FindByIdentity(page, 0, -1), -1);
+  EXPECT_EQ(FindByIdentity(page, kCardAction, -1), -1);  // the card carries the code but is not clickable
+  EXPECT_EQ(FindByIdentity(page, kUpdateAll, -1), -1);   // disabled
+
+  // The install button had the focus; the relayout after pressing it disables it.
+  Page after = SamplePage();
+  after.widgets[3].enabled = false;
+  EXPECT_EQ(FindByIdentity(after, kCardAction, 0), -1);
+}
+
+TEST(Invoking, OnlyInteractiveWidgetsAct) {
+  const Page page = SamplePage();
+  const struct {
+    int index;
+    bool acts;
+  } cases[] = {{0, true}, {3, true}, {6, true}, {7, true}, {2, false}, {4, false}, {5, false}, {-1, false}, {8, false}};
+  for (const auto& c : cases) EXPECT_EQ(CanInvoke(page, c.index), c.acts) << c.index;
 }
 
 }  // namespace

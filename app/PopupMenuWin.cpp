@@ -1,0 +1,35 @@
+#include "app/PopupMenuWin.h"
+
+#include <cmath>
+
+#include "support/TextConversionWin.h"
+
+namespace corvane {
+
+int ShowMenuUnder(HWND owner, HMENU menu, const WidgetRect& under, UINT dpi) {
+  if (menu == nullptr) return 0;
+  const float scale = static_cast<float>(dpi) / 96.0f;
+  POINT point{static_cast<LONG>(std::lround(under.right * scale)), static_cast<LONG>(std::lround((under.bottom + 4) * scale))};
+  ClientToScreen(owner, &point);
+  const int command = static_cast<int>(
+      TrackPopupMenu(menu, TPM_RIGHTALIGN | TPM_RETURNCMD | TPM_RIGHTBUTTON, point.x, point.y, 0, owner, nullptr));
+  DestroyMenu(menu);
+  return command;
+}
+
+HMENU MakePopupMenu(const std::vector<LanguageMenuItem>& items) {
+  HMENU menu = CreatePopupMenu();
+  if (menu == nullptr) return nullptr;
+  for (const LanguageMenuItem& item : items) {
+    if (item.command == 0) {
+      AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+      continue;
+    }
+    const std::wstring label = Utf8ToWide(item.label);
+    AppendMenuW(menu, MF_STRING | (item.checked ? MF_CHECKED : MF_UNCHECKED), static_cast<UINT_PTR>(item.command),
+                label.c_str());
+  }
+  return menu;
+}
+
+}  // namespace corvane

@@ -1,0 +1,20 @@
+// Native popup menus under a widget of the page. UI thread.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "app/LanguageMenu.h"
+#include "ui/Page.h"
+
+namespace corvane {
+
+// Shows `menu` with its right edge at the widget's right edge, 4 DIPs below it, and
+// returns the chosen command (0 when dismissed). Destroys the menu.
+int ShowMenuUnder(HWND owner, HMENU menu, const WidgetRect& under, UINT dpi);
+
+// A popup menu of the items; nullptr when it cannot be made.
+HMENU MakePopupMenu(const std::vector<LanguageMenuItem>& items);
+
+}  // namespace corvane

@@ -1,0 +1,262 @@
+#include "ui/CardListLayout.h"
+
+#include <algorithm>
+
+#include "i18n/Translate.h"
+#include "service/Utf16.h"
+#include "ui/WidgetAction.h"
+
+namespace corvane {
+namespace {
+
+constexpr float kListX = 12;
+constexpr float kListWidth = 356;
+constexpr float kListRight = kListX + kListWidth;
+constexpr float kInnerRight = kListRight - 12;  // where buttons and rules end
+constexpr float kRowPadding = 12;               // above the first row and below the last
+constexpr float kSelectionRoom = 28;
+constexpr char16_t kMoreGlyph = 0xE712;
+constexpr char16_t kCheckGlyph = 0xE73E;
+
+struct RowColumns {
+  float icon;
+  float text;
+};
+
+RowColumns ColumnsFor(bool selection) {
+  const float shift = selection ? kSelectionRoom : 0;
+  return {kListX + 12 + shift, kListX + 54 + shift};
+}
+
+bool AnyCardBusy(const ManagerView& view) {
+  return std::any_of(view.installations.begin(), view.installations.end(),
+                     [](const CardView& card) { return card.busy; });
+}
+
+// The check box and the area button that toggles it; added first so the row's other
+// widgets paint over the area's hover tint.
+void AddSelection(PageBuilder& builder, const CardView& card, int index, float rowTop, bool operationRuns) {
+  const Palette& palette = builder.palette;
+  Widget& area = AddWidget(builder.page, kButtonWidget, {kListX + 4, rowTop - 8, kListRight - 4, rowTop + 42});
+  area.buttonStyle = kAreaButton;
+  area.radius = 7;
+  area.action = kToggleSelection;
+  area.param = index;
+  area.enabled = card.selectable && !operationRuns;
+  const WidgetRect box{kListX + 14, rowTop + 8, kListX + 32, rowTop + 26};
+  if (card.selected) {
+    AddBox(builder.page, box, palette.Color(kAccent), 4);
+    Widget& check = AddGlyph(builder.page, box.left, box.top, 18, kCheckGlyph, 10, palette.Color(kTextOnAccent));
+    check.centered = true;
+  } else {
+    Widget& outline = AddBox(builder.page, box, palette.Color(kCardFill), 4);
+    outline.borderColor = palette.Color(card.selectable ? kMuted : kTileBorder);
+    outline.borderAlpha = 1;
+  }
+}
+
+// The main button, the "more" button and the small reinstall button at the row's right;
+// returns the left edge of what it placed (the text column ends before it).
+float AddRowButtons(PageBuilder& builder, const CardView& card, int index, float rowTop, bool operationRuns) {
+  float right = kInnerRight;
+  if (card.hasMore) {
+    Widget& more = AddWidget(builder.page, kRoundButtonWidget, {right - 28, rowTop + 1, right, rowTop + 33});
+    more.glyph = kMoreGlyph;
+    more.fontFamily = FontFamily::Icon;
+    more.fontSize = 16;
+    more.textColor = builder.palette.Color(kInk);
+    more.tooltip = Translate("More for {illustrator}", {{"illustrator", card.name}});
+    more.action = kCardMenu;
+    more.param = index;
+    right -= 32;
+  }
+  if (!card.buttonLabel.empty() && card.buttonKind != CardButtonKind::None) {
+    const FilledButtonSpec spec{card.buttonLabel, 13, true, kPrimaryButton, 0, kCardAction, index, card.buttonEnabled};
+    const float width = FilledButtonWidth(builder.measurer, spec);
+    Widget& button = AddFilledButton(builder, {right - width, rowTop + 1, right, rowTop + 33}, spec);
+    button.tooltip = card.buttonKind == CardButtonKind::Open
+                         ? Translate("Starts Illustrator if it is closed and opens the Tovalin panel.")
+                         : card.buttonHint;
+    right -= width;
+  }
+  if (card.canReinstall) {
+    const float left = right - 6 - 26;
+    Widget& reinstall = AddWidget(builder.page, kButtonWidget, {left, rowTop + 4, left + 26, rowTop + 30});
+    reinstall.buttonStyle = kPlainButton;
+    reinstall.glyph = kRefreshGlyph;
+    reinstall.fontSize = 12;
+    reinstall.textColor = builder.palette.Color(kInk);
+    reinstall.tooltip = Translate("Reinstall");
+    reinstall.action = kReinstall;
+    reinstall.param = index;
+    reinstall.enabled = !operationRuns;
+    right = left;
+  }
+  return right;
+}
+
+// The status under the name: a spinner with what runs, or the status lines. Returns
+// the bottom of the texts.
+float AddStatus(PageBuilder& builder, const CardView& card, float x, float y, float width) {
+  const Palette& palette = builder.palette;
+  if (card.busy) {
+    AddSpinner(builder.page, x, y + 2, 12);
+    const std::string running = Translate(card.state == CardState::Updating ? "Updating..." : "Installing...");
+    return y + AddLineText(builder.page, x + 17, y, width - 17, running, 12, false, palette.Color(kMuted));
+  }
+  for (const std::string& line : card.statusLines) {
+    if (card.updateTone) {
+      AddGlyph(builder.page, x, y + 2, 11, kUpArrowGlyph, 11, palette.Color(kUpdateOffered));
+      y += AddWrappedText(builder.page, builder.measurer, x + 17, y, width - 17, line, 12, false,
+                          palette.Color(kUpdateOffered));
+    } else {
+      y += AddWrappedText(builder.page, builder.measurer, x, y, width, line, 12, false, palette.Color(kMuted));
+    }
+  }
+  return y;
+}
+
+// The card's notice and the other plug-in copy below the row; returns the new bottom.
+float AddRowExtras(PageBuilder& builder, const CardView& card, int index, float bottom) {
+  constexpr float kExtraWidth = kInnerRight - (kListX + 12);
+  if (!card.notice.text.empty()) {
+    bottom += 6;
+    bottom += AddNotice(builder, kListX + 12, bottom, kExtraWidth, card.notice.text, card.notice.tone,
+                        card.notice.busy);
+  }
+  if (!card.otherCopy.text.empty()) {
+    bottom += 8;
+    bottom += AddNotice(builder, kListX + 12, bottom, kExtraWidth, card.otherCopy.text, NoticeTone::Warning, false);
+    bottom += 6;
+    const FilledButtonSpec spec{card.otherCopy.folderLabel, 12, false, kSecondaryButton, 0, kShowOtherCopy, index,
+                                true};
+    const float width = FilledButtonWidth(builder.measurer, spec) - 12;  // text width + 16
+    AddFilledButton(builder, {kListX + 12, bottom, kListX + 12 + width, bottom + 26}, spec);
+    bottom += 26 + 6;
+    bottom += AddWrappedText(builder.page, builder.measurer, kListX + 12, bottom, kExtraWidth,
+                             card.otherCopy.explanation, 12, false, builder.palette.Color(kMuted));
+  }
+  return bottom;
+}
+
+struct RowResult {
+  float bottom;
+  bool hasNoticeBlock;
+};
+
+RowResult AddRow(PageBuilder& builder, const ManagerView& view, int index, float rowTop, bool selection) {
+  const CardView& card = view.installations[static_cast<std::size_t>(index)];
+  const bool operationRuns = AnyCardBusy(view) || view.installBusy;
+  const std::size_t highlightAt = builder.page.widgets.size();
+  const RowColumns columns = ColumnsFor(selection);
+  if (selection) AddSelection(builder, card, index, rowTop, operationRuns);
+  Widget& icon = AddWidget(builder.page, kFileIconWidget, {columns.icon, rowTop + 1, columns.icon + 32, rowTop + 33});
+  icon.iconPath = Utf8ToUtf16(card.iconPath);
+  const float buttonsLeft = selection ? kInnerRight : AddRowButtons(builder, card, index, rowTop, operationRuns);
+  const float textWidth = std::max(40.0f, buttonsLeft - 8 - columns.text);
+  AddLineText(builder.page, columns.text, rowTop, textWidth, card.name, 13, true, builder.palette.Color(kInk));
+  float bottom = AddStatus(builder, card, columns.text, rowTop + 18, textWidth);
+  bottom = std::max(bottom, rowTop + 34);
+  const float afterRow = AddRowExtras(builder, card, index, bottom);
+  const bool hasNoticeBlock = afterRow > bottom;
+  if (index == view.openedFrom) {
+    Widget highlight;
+    highlight.kind = kBoxWidget;
+    highlight.rect = {kListX + 4, rowTop - 4, kListRight - 4, afterRow + 4};
+    highlight.fillColor = builder.palette.Color(kInfoFill);
+    highlight.radius = 8;
+    builder.page.widgets.insert(builder.page.widgets.begin() + static_cast<std::ptrdiff_t>(highlightAt), highlight);
+  }
+  return {afterRow, hasNoticeBlock};
+}
+
+float AddEmptyList(PageBuilder& builder, const ManagerView& view, float top) {
+  const Palette& palette = builder.palette;
+  Widget& tile = AddBox(builder.page, {kListX + 14, top + 14, kListX + 50, top + 50}, palette.Color(kCardFill), 8);
+  tile.borderColor = palette.Color(kTileBorder);
+  tile.borderAlpha = 1;
+  Widget& letters = AddWidget(builder.page, kTextWidget, tile.rect);
+  letters.text = "Ai";
+  letters.fontSize = 14;
+  letters.bold = true;
+  letters.centered = true;
+  letters.singleLine = true;
+  letters.textColor = palette.Color(kMuted);
+  const float x = kListX + 62;
+  const float width = kInnerRight - x;
+  const std::string message =
+      view.emptyMessage.empty() ? Translate("No Adobe Illustrator was found on this computer.") : view.emptyMessage;
+  float y = top + 14;
+  y += AddWrappedText(builder.page, builder.measurer, x, y, width, message, 13, false, palette.Color(kInk));
+  if (!view.findAgainLabel.empty()) {
+    y += 10;
+    const FilledButtonSpec findAgain{view.findAgainLabel, 13, true, kPrimaryButton, kRefreshGlyph, kFindAgain, -1,
+                                     true};
+    const float findWidth = FilledButtonWidth(builder.measurer, findAgain);
+    AddFilledButton(builder, {x, y, x + findWidth, y + 32}, findAgain);
+    if (!view.chooseFolderLabel.empty()) {
+      const FilledButtonSpec choose{view.chooseFolderLabel, 13, false, kSecondaryButton, 0, kChooseFolder, -1, true};
+      const float left = x + findWidth + 8;
+      AddFilledButton(builder, {left, y, left + FilledButtonWidth(builder.measurer, choose), y + 32}, choose);
+    }
+    y += 32;
+  }
+  if (!view.findError.empty()) {
+    y += 8;
+    y += AddNotice(builder, x, y, width, view.findError, NoticeTone::Error, false);
+  }
+  return std::max(top + 50, y) + 14;
+}
+
+// A thin bar at the card's right edge telling where the shown rows lie in the list.
+void AddScrollIndicator(PageBuilder& builder, float top, float bottom, int first, int shown, int total) {
+  const float track = bottom - top - 16;
+  const float length = std::max(10.0f, track * static_cast<float>(shown) / static_cast<float>(total));
+  const float offset = (track - length) * static_cast<float>(first) / static_cast<float>(std::max(1, total - shown));
+  const float barTop = top + 8 + std::clamp(offset, 0.0f, std::max(0.0f, track - length));
+  AddBox(builder.page, {kListRight - 8, barTop, kListRight - 5, barTop + length}, builder.palette.Color(kTileBorder),
+         1.5f);
+}
+
+}  // namespace
+
+CardListResult AddCardList(PageBuilder& builder, const ManagerView& view, const CardListPlacement& placement) {
+  CardListResult result;
+  const std::size_t cardAt = builder.page.widgets.size();
+  AddCard(builder.page, {kListX, placement.top, kListRight, placement.top}, builder.palette.Color(kCardFill),
+          builder.palette.Color(kEdge));
+  const int total = static_cast<int>(view.installations.size());
+  if (total == 0) {
+    result.bottom = AddEmptyList(builder, view, placement.top);
+    builder.page.widgets[cardAt].rect.bottom = result.bottom;
+    return result;
+  }
+  const bool limited = placement.limit > 0;
+  result.firstShown = limited ? std::clamp(placement.scrollOffset, 0, total - 1) : 0;
+  const RowColumns columns = ColumnsFor(placement.selection);
+  float rowTop = placement.top + kRowPadding;
+  float lastBottom = rowTop;
+  int shown = 0;
+  for (int index = result.firstShown; index < total; ++index) {
+    const std::size_t rowStart = builder.page.widgets.size();
+    if (shown > 0) AddRule(builder.page, columns.text, rowTop - 5, kInnerRight - columns.text, builder.palette.Color(kDivider));
+    const RowResult row = AddRow(builder, view, index, rowTop, placement.selection);
+    if (limited && shown > 0 && row.bottom + kRowPadding > placement.limit) {
+      builder.page.widgets.erase(builder.page.widgets.begin() + static_cast<std::ptrdiff_t>(rowStart),
+                                 builder.page.widgets.end());
+      result.moreBelow = true;
+      break;
+    }
+    ++shown;
+    lastBottom = row.bottom;
+    rowTop = row.bottom + (row.hasNoticeBlock ? 12 : 9);
+  }
+  result.bottom = lastBottom + kRowPadding;
+  builder.page.widgets[cardAt].rect.bottom = result.bottom;
+  if (result.firstShown > 0 || result.moreBelow) {
+    AddScrollIndicator(builder, placement.top, result.bottom, result.firstShown, shown, total);
+  }
+  return result;
+}
+
+}  // namespace corvane

@@ -1,0 +1,98 @@
+#include "ui/PageComponents.h"
+
+#include "i18n/Translate.h"
+
+namespace corvane {
+namespace {
+
+struct ToneLook {
+  int fill;
+  int text;
+  char16_t glyph;
+  int glyphColor;  // -1: the text colour
+};
+
+ToneLook LookOf(NoticeTone tone) {
+  switch (tone) {
+    case NoticeTone::Error:
+      return {kErrorFill, kErrorText, 0xE783, -1};
+    case NoticeTone::Warning:
+      return {kWarningFill, kWarningText, 0xE7BA, kWarningIcon};
+    case NoticeTone::Success:
+      return {kSuccessFill, kSuccessText, 0xE930, -1};
+    case NoticeTone::Info:
+    default:
+      return {kInfoFill, kInfoText, kInfoGlyph, kAccent};
+  }
+}
+
+// Room a glyph takes beside a label of `size`.
+float GlyphRoom(char16_t glyph, float size) { return glyph != 0 ? size + 6 : 0; }
+
+}  // namespace
+
+float AddNotice(PageBuilder& builder, float x, float y, float width, std::string_view text, NoticeTone tone,
+                bool busy) {
+  const ToneLook look = LookOf(tone);
+  const float textWidth = width - 39;
+  const float textHeight = builder.measurer.MeasureTextHeight(text, 13, false, textWidth);
+  AddBox(builder.page, {x, y, x + width, y + textHeight + 14}, builder.palette.Color(look.fill), 6);
+  const int textColor = builder.palette.Color(look.text);
+  if (busy) {
+    AddSpinner(builder.page, x + 10, y + 8, 13);
+  } else {
+    AddGlyph(builder.page, x + 10, y + 8, 13, look.glyph, 12,
+             look.glyphColor < 0 ? textColor : builder.palette.Color(look.glyphColor));
+  }
+  AddWrappedText(builder.page, builder.measurer, x + 29, y + 7, textWidth, text, 13, false, textColor);
+  return textHeight + 14;
+}
+
+float TextButtonWidth(TextMeasurer& measurer, const TextButtonSpec& spec) {
+  return measurer.MeasureTextWidth(spec.text, spec.size, spec.bold, FontFamily::Text) + 16 +
+         GlyphRoom(spec.glyph, spec.size);
+}
+
+Widget& AddTextButton(PageBuilder& builder, float x, float y, float height, const TextButtonSpec& spec) {
+  const float width = TextButtonWidth(builder.measurer, spec);
+  Widget& button = AddWidget(builder.page, kButtonWidget, {x, y, x + width, y + height});
+  button.buttonStyle = kPlainButton;
+  button.text = std::string(spec.text);
+  button.fontSize = spec.size;
+  button.bold = spec.bold;
+  button.glyph = spec.glyph;
+  button.textColor = spec.color;
+  button.action = spec.action;
+  button.param = spec.param;
+  button.enabled = spec.enabled;
+  return button;
+}
+
+float FilledButtonWidth(TextMeasurer& measurer, const FilledButtonSpec& spec) {
+  return measurer.MeasureTextWidth(spec.text, spec.size, spec.bold, FontFamily::Text) + 28 +
+         GlyphRoom(spec.glyph, spec.size);
+}
+
+Widget& AddFilledButton(PageBuilder& builder, WidgetRect rect, const FilledButtonSpec& spec) {
+  Widget& button = AddWidget(builder.page, kButtonWidget, rect);
+  button.buttonStyle = spec.style;
+  button.text = std::string(spec.text);
+  button.fontSize = spec.size;
+  button.bold = spec.bold;
+  button.glyph = spec.glyph;
+  button.textColor = builder.palette.Color(spec.style == kPrimaryButton ? kTextOnAccent : kInk);
+  button.action = spec.action;
+  button.param = spec.param;
+  button.enabled = spec.enabled;
+  return button;
+}
+
+Widget& AddSpinner(Page& page, float x, float y, float side) {
+  return AddWidget(page, kSpinnerWidget, {x, y, x + side, y + side});
+}
+
+float AddSectionTitle(PageBuilder& builder, float y) {
+  return AddLineText(builder.page, 16, y, 160, Translate("Illustrator"), 13, true, builder.palette.Color(kMuted));
+}
+
+}  // namespace corvane
