@@ -10,6 +10,7 @@
 #include "app/ManagerEnvironmentWin.h"
 #include "app/ManagerWindowPrivateWin.h"
 #include "app/OldStartsWin.h"
+#include "app/RemoveDialogsWin.h"
 #include "app/ResourceBytesWin.h"
 #include "controller/ManagerPlatformWin.h"
 #include "illustrator/ForegroundWin.h"
@@ -28,12 +29,6 @@ constexpr DWORD kWindowStyle = WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_MI
 // The one main window of the process, for the foreground hook's callback.
 ManagerWindow* g_mainWindow = nullptr;
 
-using PostedCall = std::function<void()>;
-
-void RunAndFree(LPARAM lParam, bool run) {
-  std::unique_ptr<PostedCall> call(reinterpret_cast<PostedCall*>(lParam));
-  if (run && call && *call) (*call)();
-}
 
 }  // namespace
 
@@ -82,7 +77,7 @@ void ManagerWindow::RunMessageLoop() {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (message.message == kPostedCallMessage && hwnd_ == nullptr) {
-      RunAndFree(message.lParam, false);  // the window is gone: never run, never leak
+      static_cast<void>(postTarget_->Take(message.lParam));  // the window is gone: never run
       continue;
     }
     TranslateMessage(&message);
@@ -90,7 +85,7 @@ void ManagerWindow::RunMessageLoop() {
   }
   // Calls still queued when the loop ends are dropped without running.
   while (PeekMessageW(&message, nullptr, kPostedCallMessage, kPostedCallMessage, PM_REMOVE)) {
-    RunAndFree(message.lParam, false);
+    static_cast<void>(postTarget_->Take(message.lParam));
   }
 }
 
@@ -151,6 +146,16 @@ void ManagerWindow::CreateModel() {
   callbacks.changed = [this] { Layout(); };
   callbacks.bringToFront = [this] { BringToFront(); };
   callbacks.closeWindow = [this] { PostMessageW(hwnd_, WM_CLOSE, 0, 0); };
+  // The confirmations open once the click that asked for them has been handled.
+  callbacks.confirmRemove = [this](int card) {
+    if (card < 0) {
+      PostMessageW(hwnd_, kRemoveEverythingMessage, 0, 0);
+      return;
+    }
+    Post([this, card] {
+      if (state_) ConfirmRemoveOne(hwnd_, *state_, card, dialogDepth_);
+    });
+  };
   state_ = std::make_unique<ManagerState>(environment_, MakeWindowsPlatform(), std::move(callbacks));
 }
 
@@ -297,14 +302,15 @@ LRESULT ManagerWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED:
       return OnDpiChanged(wParam, lParam);
     case kPostedCallMessage:
-      RunAndFree(lParam, true);
+      if (const std::function<void()> call = postTarget_->Take(lParam)) call();
       return 0;
     case kReopenMessage:
       Reopen(static_cast<std::int32_t>(wParam), std::string());
       return 0;
     case kRemoveEverythingMessage:
-      // The remove-everything confirmation opens here once the removal flow exists; while
-      // it is open, dialogDepth_ keeps the foreground hook quiet.
+      // "--uninstall" and the page's remove-everything item; while the confirmation is
+      // open, dialogDepth_ keeps the foreground hook quiet.
+      if (state_) ConfirmRemoveEverything(hwnd_, *state_, dialogDepth_);
       return 0;
     default:
       break;

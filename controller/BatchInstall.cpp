@@ -53,6 +53,8 @@ std::vector<DownloadResult> InstallPlugins(ManagerPlatform& platform, const Mana
 
 InstallOutcome RunInstallJob(const InstallJob& job) {
   InstallOutcome outcome;
+  // Whether set-up worked does not matter to the install.
+  if (job.setUpFirst) static_cast<void>(job.platform->SetUpManager());
   if (job.fetchFirst) {
     ReleaseCheck check = job.platform->AskForRelease(job.environment);
     if (check.available) outcome.newRelease = std::move(check.manifest);

@@ -24,6 +24,7 @@ struct InstallJob {
   ManagerEnvironment environment;
   ReleaseManifest release;
   bool fetchFirst = false;  // ask the release service again before downloading
+  bool setUpFirst = false;  // copy the Manager into its installed place before anything else
   std::vector<IllustratorInstall> installs;
 };
 
@@ -40,7 +41,8 @@ struct InstallOutcome {
                                                          const ReleaseManifest& release,
                                                          const std::vector<IllustratorInstall>& installs);
 
-// The whole worker run: the release asked for again when the job says so, then
+// The whole worker run: the Manager's set-up and the release asked for again when the
+// job says so, then
 // InstallPlugins with the release in use.
 [[nodiscard]] InstallOutcome RunInstallJob(const InstallJob& job);
 

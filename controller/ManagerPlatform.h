@@ -17,6 +17,7 @@
 #include "illustrator/Discovery.h"
 #include "illustrator/IllustratorInstall.h"
 #include "installer/DownloadResult.h"
+#include "releases/ManagerUpdate.h"
 #include "releases/ReleaseCheck.h"
 #include "releases/ReleaseManifest.h"
 
@@ -40,7 +41,8 @@ class ManagerPlatform {
   // One refresh: the installations with their plug-in files and running states.
   [[nodiscard]] virtual std::vector<DiscoveredIllustrator> DiscoverIllustrators() = 0;
   // For each program path, the id of a process running it (0 when none), from one
-  // look at the process list.
+  // look at the process list. A removal's worker asks it too, so it must be safe on
+  // any thread.
   [[nodiscard]] virtual std::vector<std::uint32_t> RunningProcessIds(const std::vector<std::wstring>& exePaths) = 0;
   // Asks every visible top-level window of the process to close; nothing for 0.
   virtual void CloseProcessWindows(std::uint32_t processId) = 0;
@@ -54,8 +56,38 @@ class ManagerPlatform {
   // Makes `text` the content of the update note in the data folder: an empty text
   // removes the file; otherwise the file is written only when its content differs.
   virtual void PublishUpdateNote(const std::string& dataFolder, const std::string& text) = 0;
-  // Copies the Manager into its installed place and registers it.
+
+  // --- Opening the plug-in's panel (UI thread) ---
+  // Writes the open request for this Illustrator into the data folder and, for a
+  // running one (`processId` not 0), sets its wake-up event. False only when the file
+  // could not be written (or the path or the data folder is empty).
+  virtual bool WriteOpenRequest(const std::string& dataFolder, const std::wstring& exePath,
+                                std::uint32_t processId) = 0;
+  // Brings a running Illustrator's main window to the front, or starts it.
+  virtual bool StartOrRaiseIllustrator(const std::wstring& exePath, std::uint32_t processId) = 0;
+
+  // --- The Manager's own update and set-up ---
+  // Downloads the update, checks its digest and writes it as a new file in the
+  // temporary folder (worker).
+  [[nodiscard]] virtual ManagerUpdateDownload DownloadManagerUpdate(const ManagerEnvironment& environment,
+                                                                    const std::string& url,
+                                                                    const std::string& sha256) = 0;
+  // Starts a downloaded and verified update (UI thread).
+  virtual void StartManagerUpdate(const std::wstring& path) = 0;
+  // Copies the Manager into its installed place and registers it (worker: the install
+  // job runs it before its downloads).
   virtual bool SetUpManager() = 0;
+
+  // --- Removing everything (UI thread) ---
+  // Removes the old start-with-Windows entries.
+  virtual void RemoveOldStarts() = 0;
+  // Deletes the uninstall entry and "Path" when it names the installed copy, and has
+  // the installed folder deleted once the Manager has ended.
+  virtual void RemoveManager() = 0;
+  // True when the uninstall entry is gone and "Path" no longer names the installed copy.
+  [[nodiscard]] virtual bool ManagerRemoved() = 0;
+  // Opens the installed folder in the shell.
+  virtual void ShowManagerFolder() = 0;
 
   // --- The clock (any thread) ---
   // Whole seconds since 1970-01-01 00:00 UTC.
@@ -82,6 +114,8 @@ class ManagerPlatform {
   // Records the plug-in file now in place in the install records (worker).
   virtual void RecordInstall(const IllustratorInstall& install, const std::wstring& pluginPath,
                              const std::string& version, const std::string& sha256) = 0;
+  // Drops this Illustrator's install record after a removal (worker).
+  virtual void ForgetInstall(const IllustratorInstall& install) = 0;
   // Removes a work folder with everything in it (worker).
   virtual void RemoveWorkFolder(const std::wstring& folder) = 0;
 };

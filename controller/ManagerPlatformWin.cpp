@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "app/OldStartsWin.h"
+#include "controller/OpenRequestWin.h"
 #include "controller/UpdateNote.h"
 #include "i18n/LanguageChoiceWin.h"
 #include "illustrator/IllustratorsWin.h"
@@ -15,8 +17,10 @@
 #include "installer/InstallTempFolderWin.h"
 #include "installer/RecoveryWin.h"
 #include "installer/WholeFilesWin.h"
+#include "releases/ManagerUpdateWin.h"
 #include "releases/PluginFetchWin.h"
 #include "releases/ReleaseServiceWin.h"
+#include "releases/SetUpWin.h"
 #include "releases/TempFoldersWin.h"
 #include "support/SettingsStoreWin.h"
 #include "support/TextConversionWin.h"
@@ -73,8 +77,25 @@ class WindowsPlatform final : public ManagerPlatform {
     if (ReadWholeFile(path, current) && current == text) return;
     static_cast<void>(WriteFileAtomically(path, text));
   }
-  // Copying the Manager into its installed place comes with the Manager's own set-up.
-  bool SetUpManager() override { return false; }
+  bool WriteOpenRequest(const std::string& dataFolder, const std::wstring& exePath,
+                        std::uint32_t processId) override {
+    return corvane::WriteOpenRequest(dataFolder, exePath, processId);
+  }
+  bool StartOrRaiseIllustrator(const std::wstring& exePath, std::uint32_t processId) override {
+    return corvane::StartOrRaiseIllustrator(exePath, processId);
+  }
+
+  ManagerUpdateDownload DownloadManagerUpdate(const ManagerEnvironment& environment, const std::string& url,
+                                              const std::string& sha256) override {
+    return corvane::DownloadManagerUpdate(url, sha256, environment.serviceBaseAddress, environment.downloadHost);
+  }
+  void StartManagerUpdate(const std::wstring& path) override { corvane::StartManagerUpdate(path); }
+  bool SetUpManager() override { return corvane::SetUpManager(); }
+
+  void RemoveOldStarts() override { static_cast<void>(corvane::RemoveOldStarts()); }
+  void RemoveManager() override { corvane::RemoveManager(); }
+  bool ManagerRemoved() override { return corvane::ManagerRemoved(); }
+  void ShowManagerFolder() override { corvane::ShowManagerFolder(); }
 
   std::int64_t Now() override {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -98,6 +119,7 @@ class WindowsPlatform final : public ManagerPlatform {
                      const std::string& sha256) override {
     corvane::RecordInstall(install, pluginPath, version, sha256);
   }
+  void ForgetInstall(const IllustratorInstall& install) override { corvane::ForgetInstall(install); }
   void RemoveWorkFolder(const std::wstring& folder) override { static_cast<void>(RemoveTree(folder)); }
 };
 

@@ -74,7 +74,9 @@ bool ManagerState::WatchIfDue() {
   return false;
 }
 
-bool ManagerState::OperationRuns() const { return !currentCard_.empty() || !installing_.empty(); }
+bool ManagerState::OperationRuns() const {
+  return !currentCard_.empty() || !installing_.empty() || removingAll_;
+}
 
 bool ManagerState::IsBusy() const { return OperationRuns() || (closePrompt_ && closePrompt_->IsPending()); }
 
@@ -131,6 +133,7 @@ void ManagerState::InvokeAction(int action, int param) {
       if (param >= 0 && param < static_cast<int>(cards_.size())) {
         const CardButton button = cards_[static_cast<std::size_t>(param)].status.buttonKind;
         if (button == CardButton::Install || button == CardButton::Update) Install(param);
+        if (button == CardButton::Open) Open(param);
       }
       return;
     case kCheckForUpdates:
@@ -153,6 +156,23 @@ void ManagerState::InvokeAction(int action, int param) {
       return;
     case kReinstall:
       Reinstall(param);
+      return;
+    case kRemoveOne:
+      if (param >= 0 && param < static_cast<int>(cards_.size()) && callbacks_.confirmRemove) {
+        callbacks_.confirmRemove(param);
+      }
+      return;
+    case kRemoveEverything:
+      if (callbacks_.confirmRemove) callbacks_.confirmRemove(-1);
+      return;
+    case kUpdateManager:
+      ManagerUpdate();
+      return;
+    case kResultPrimary:
+      RemoveAllPrimary();
+      return;
+    case kResultSecondary:
+      RemoveAllSecondary();
       return;
     default:
       return;

@@ -7,7 +7,10 @@
 // operation: ManagerState.cpp (start, openings, closing, actions),
 // ManagerStateRefresh.cpp (the card rebuild and the view), ManagerStateRelease.cpp
 // (release fetch and update checks), ManagerStateInstall.cpp (install, update,
-// reinstall) and ManagerStateClose.cpp (the close-Illustrator prompt).
+// reinstall), ManagerStateClose.cpp (the close-Illustrator prompt),
+// ManagerStateOpen.cpp (opening the plug-in's panel), ManagerStateRemove.cpp (removal
+// and the removal of everything) and ManagerStateSelfUpdate.cpp (the Manager's own
+// update).
 #pragma once
 
 #include <cstdint>
@@ -27,6 +30,8 @@
 #include "controller/ManagerEnvironment.h"
 #include "controller/ManagerOpening.h"
 #include "controller/ManagerPlatform.h"
+#include "controller/RemoveAllFlow.h"
+#include "releases/ManagerUpdate.h"
 #include "releases/ReleaseCheck.h"
 #include "releases/ReleaseManifest.h"
 #include "ui/ManagerView.h"
@@ -39,6 +44,8 @@ struct ManagerCallbacks {
   std::function<void()> changed;
   std::function<void()> bringToFront;
   std::function<void()> closeWindow;
+  // The page asks for a remove confirmation: a card's index, or -1 for everything.
+  std::function<void(int card)> confirmRemove;
 };
 
 class ManagerState {
@@ -85,6 +92,29 @@ class ManagerState {
   void InstallSelected();
   void UpdateAll();
 
+  // Opening the plug-in's panel in a card's Illustrator.
+  void Open(int card);
+
+  // Removal from one Illustrator (after the user confirmed it) and of everything.
+  void Remove(int card);
+  void RemoveAllStart(bool everything);
+  void RemoveAllPrimary();
+  void RemoveAllSecondary();
+  [[nodiscard]] const RemoveAllFlow* RemoveAll() const { return removeAll_.get(); }
+  // The words of the remove confirmation for one card, translated; empty for an
+  // invalid index.
+  struct RemoveQuestion {
+    std::string instruction;
+    std::string content;
+  };
+  [[nodiscard]] RemoveQuestion RemoveOneQuestion(int card) const;
+  // The display names of the Illustrators that have the plug-in, in card order.
+  [[nodiscard]] std::vector<std::string> NamesWithPlugin() const;
+
+  // The banner's "Update": downloads, verifies and starts the newer Manager.
+  void ManagerUpdate();
+  [[nodiscard]] const ManagerOffer& Offer() const { return managerOffer_; }
+
   // The close-Illustrator prompt.
   void CloseAndContinue();
   void CancelClose();
@@ -125,8 +155,25 @@ class ManagerState {
                            InstallOutcome outcome);
   void CompleteInstallBatch(const std::vector<std::string>& keys, bool update, bool setup, InstallOutcome outcome);
   void ApplyWorkerRelease(const InstallOutcome& outcome);
-  [[nodiscard]] InstallJob MakeInstallJob(const std::vector<IllustratorInstall>& installs) const;
+  [[nodiscard]] InstallJob MakeInstallJob(const std::vector<IllustratorInstall>& installs,
+                                          bool setUpFirst = false) const;
   [[nodiscard]] std::string ReinstallRefusal(const IllustratorCard& card, bool& refused) const;
+
+  // ManagerStateOpen.cpp
+  void SetPassingNote(const std::string& key, std::string text);
+
+  // ManagerStateRemove.cpp
+  void RemoveNow(const std::string& key);
+  void CompleteRemoveNow(const std::string& key, const std::string& successText, const DownloadResult& result);
+  void RemoveNext();
+  void RemoveIllustratorStep(std::size_t step);
+  void RemoveManagerStep(std::size_t step);
+  void FillRemoveAll(ManagerView& view) const;
+
+  // ManagerStateSelfUpdate.cpp
+  void ApplyManagerOffer();
+  void CompleteManagerUpdate(const ManagerUpdateDownload& download);
+  void FillManagerBanner(ManagerView& view) const;
 
   // ManagerStateClose.cpp
   void RequireIllustratorClosed(ChangeKind kind, std::vector<std::string> keys, std::function<void()> then);
@@ -181,6 +228,17 @@ class ManagerState {
   std::map<std::string, CardNote> cardNotes_;
   HeaderStatus headerStatus_;
   std::set<std::string> reinstallKeys_;
+
+  // The removal of everything: the flow exists from its start until the user
+  // dismisses it; removingAll_ marks it while its steps run.
+  std::unique_ptr<RemoveAllFlow> removeAll_;
+  bool removingAll_ = false;
+
+  // The Manager's own update.
+  ManagerOffer managerOffer_;
+  bool managerUpdating_ = false;
+  std::string managerUpdateMessage_;
+  std::string managerUpdateCode_;  // the code line
 };
 
 }  // namespace corvane

@@ -2,6 +2,8 @@
 // do when none of the Illustrators concerned runs; otherwise the page asks, the
 // Manager asks those Illustrators to close and polls every second until none runs,
 // and only then the change goes on. Illustrator is never ended by force.
+#include <algorithm>
+
 #include "controller/ManagerState.h"
 
 namespace corvane {
@@ -65,6 +67,12 @@ void ManagerState::Step(CloseStep step) {
       closePrompt_.reset();
       closeThen_ = nullptr;
       reinstallKeys_.clear();
+      // A removal of everything the user called off before any step ran never started.
+      if (removeAll_ && !removingAll_ &&
+          std::all_of(removeAll_->steps.begin(), removeAll_->steps.end(),
+                      [](const RemoveStep& one) { return one.state == RemoveStepState::Pending; })) {
+        removeAll_.reset();
+      }
       Changed();
       return;
     case CloseStep::Asking:

@@ -68,10 +68,7 @@ void ManagerState::InstallSelected() {
   for (const IllustratorCard& card : cards_) {
     if (selected_.count(card.key) != 0) keys.push_back(card.key);
   }
-  RequireIllustratorClosed(ChangeKind::Install, keys, [this, keys] {
-    if (setupNeeded_) static_cast<void>(platform_->SetUpManager());
-    InstallBatch(keys, false, true);
-  });
+  RequireIllustratorClosed(ChangeKind::Install, keys, [this, keys] { InstallBatch(keys, false, true); });
 }
 
 void ManagerState::UpdateAll() {
@@ -86,8 +83,9 @@ void ManagerState::UpdateAll() {
                            [this, keys, update] { InstallBatch(keys, update, false); });
 }
 
-InstallJob ManagerState::MakeInstallJob(const std::vector<IllustratorInstall>& installs) const {
+InstallJob ManagerState::MakeInstallJob(const std::vector<IllustratorInstall>& installs, bool setUpFirst) const {
   InstallJob job;
+  job.setUpFirst = setUpFirst;
   job.platform = platform_;
   job.environment = environment_;
   job.release = release_;
@@ -159,7 +157,9 @@ void ManagerState::InstallBatch(const std::vector<std::string>& keys, bool updat
   Changed();
   if (installs.empty()) return;
   RunInBackground<InstallOutcome>(
-      callbacks_.post, liveness_.Watch(), [job = MakeInstallJob(installs)] { return RunInstallJob(job); },
+      callbacks_.post, liveness_.Watch(), [job = MakeInstallJob(installs, setup && setupNeeded_)] {
+        return RunInstallJob(job);
+      },
       [this, worked, update, setup](InstallOutcome outcome) {
         CompleteInstallBatch(worked, update, setup, std::move(outcome));
       });

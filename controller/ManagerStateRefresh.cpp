@@ -154,6 +154,8 @@ ManagerView ManagerState::View() const {
   view.openedFromNotice = opened.notice;
 
   FillOperationNotices(view);
+  FillRemoveAll(view);
+  FillManagerBanner(view);
   if (OperationRuns()) {
     view.infoNotice = Translate("Do not start Illustrator until this finishes.");
     view.warningNotice = notice_;

@@ -28,6 +28,7 @@ void ManagerState::AcceptRelease(ReleaseCheck check) {
   releaseMessage_ = std::move(check.message);
   releaseNoAnswer_ = check.noAnswer;
   if (releaseAvailable_) releaseTime_ = platform_->Now();
+  ApplyManagerOffer();
 }
 
 void ManagerState::CheckForUpdates() {

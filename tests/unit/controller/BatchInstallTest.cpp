@@ -71,7 +71,19 @@ class PlansThatDoNothing final : public ManagerPlatform {
   void RememberExpected(const std::vector<std::string>&) override {}
   void ChooseLanguage(const std::string&) override {}
   void PublishUpdateNote(const std::string&, const std::string&) override {}
+  bool WriteOpenRequest(const std::string&, const std::wstring&, std::uint32_t) override { return true; }
+  bool StartOrRaiseIllustrator(const std::wstring&, std::uint32_t) override { return true; }
+  ManagerUpdateDownload DownloadManagerUpdate(const ManagerEnvironment&, const std::string&,
+                                              const std::string&) override {
+    return {};
+  }
+  void StartManagerUpdate(const std::wstring&) override {}
   bool SetUpManager() override { return true; }
+  void RemoveOldStarts() override {}
+  void RemoveManager() override {}
+  bool ManagerRemoved() override { return true; }
+  void ShowManagerFolder() override {}
+  void ForgetInstall(const IllustratorInstall&) override {}
   std::int64_t Now() override { return 0; }
   ReleaseCheck AskForRelease(const ManagerEnvironment&) override { return {}; }
   std::wstring NewWorkFolder() override { return inner_->NewWorkFolder(); }

@@ -25,6 +25,7 @@ class ControllerTest : public ::testing::Test {
     };
     callbacks.changed = [this] { ++changes; };
     callbacks.closeWindow = [this] { ++closes; };
+    callbacks.confirmRemove = [this](int card) { removeConfirmations.push_back(card); };
     state = std::make_unique<ManagerState>(environment, platform, std::move(callbacks));
   }
 
@@ -52,6 +53,7 @@ class ControllerTest : public ::testing::Test {
   std::unique_ptr<ManagerState> state;
   int changes = 0;
   int closes = 0;
+  std::vector<int> removeConfirmations;  // -1: everything
 };
 
 }  // namespace corvane::testing

@@ -108,6 +108,10 @@ class FakePlatform final : public ManagerPlatform {
     const std::lock_guard lock(mutex_);
     planFailures_[illustrators_.at(index).install.exePath] = std::move(result);
   }
+  void ClearPlanFailure(std::size_t index) {
+    const std::lock_guard lock(mutex_);
+    planFailures_.erase(illustrators_.at(index).install.exePath);
+  }
   void FailWorkFolders() {
     const std::lock_guard lock(mutex_);
     workFoldersFail_ = true;
@@ -115,6 +119,24 @@ class FakePlatform final : public ManagerPlatform {
   void SetNow(std::int64_t now) {
     const std::lock_guard lock(mutex_);
     now_ = now;
+  }
+  // What the next Manager update download gives.
+  void SetManagerDownload(ManagerUpdateDownload download) {
+    const std::lock_guard lock(mutex_);
+    managerDownload_ = std::move(download);
+  }
+  // The Manager's registry entries stay after RemoveManager.
+  void KeepManagerEntries(bool keep) {
+    const std::lock_guard lock(mutex_);
+    keepManagerEntries_ = keep;
+  }
+  void FailOpenRequest() {
+    const std::lock_guard lock(mutex_);
+    openRequestFails_ = true;
+  }
+  void FailStart() {
+    const std::lock_guard lock(mutex_);
+    startFails_ = true;
   }
   void SetInstalledCopy(bool installed) {
     const std::lock_guard lock(mutex_);
@@ -149,6 +171,14 @@ class FakePlatform final : public ManagerPlatform {
   int WorkFoldersLeft() {
     const std::lock_guard lock(mutex_);
     return workFoldersMade_ - workFoldersRemoved_;
+  }
+  std::vector<std::wstring> Forgotten() {
+    const std::lock_guard lock(mutex_);
+    return forgotten_;
+  }
+  int ManagerDownloads() {
+    const std::lock_guard lock(mutex_);
+    return managerDownloads_;
   }
   std::vector<std::string> Calls() {
     const std::lock_guard lock(mutex_);
@@ -194,6 +224,36 @@ class FakePlatform final : public ManagerPlatform {
     const std::lock_guard lock(mutex_);
     note_ = text;
   }
+  bool WriteOpenRequest(const std::string&, const std::wstring& exePath, std::uint32_t processId) override {
+    const std::lock_guard lock(mutex_);
+    calls_.push_back("request " + std::to_string(processId));
+    static_cast<void>(exePath);
+    return !openRequestFails_;
+  }
+  bool StartOrRaiseIllustrator(const std::wstring&, std::uint32_t processId) override {
+    const std::lock_guard lock(mutex_);
+    calls_.push_back((processId != 0 ? "raise " : "start ") + std::to_string(processId));
+    return !startFails_;
+  }
+  ManagerUpdateDownload DownloadManagerUpdate(const ManagerEnvironment&, const std::string& url,
+                                              const std::string&) override {
+    const std::lock_guard lock(mutex_);
+    ++managerDownloads_;
+    calls_.push_back("download manager " + url);
+    return managerDownload_;
+  }
+  void StartManagerUpdate(const std::wstring&) override { Log("start manager update"); }
+  void RemoveOldStarts() override { Log("remove old starts"); }
+  void RemoveManager() override { Log("remove manager"); }
+  bool ManagerRemoved() override {
+    const std::lock_guard lock(mutex_);
+    return !keepManagerEntries_;
+  }
+  void ShowManagerFolder() override { Log("show manager folder"); }
+  void ForgetInstall(const IllustratorInstall& install) override {
+    const std::lock_guard lock(mutex_);
+    forgotten_.push_back(install.exePath);
+  }
   bool SetUpManager() override {
     const std::lock_guard lock(mutex_);
     ++setUps_;
@@ -233,11 +293,15 @@ class FakePlatform final : public ManagerPlatform {
     calls_.push_back("plans");
     for (std::size_t index = 0; index < installs.size(); ++index) {
       DownloadResult& result = results[index];
-      if (result.kind != DownloadKind::Ok || sources[index].empty()) continue;
+      if (result.kind != DownloadKind::Ok) continue;
       const auto failure = planFailures_.find(installs[index].exePath);
       if (failure != planFailures_.end()) {
         result.kind = failure->second.kind;
         result.leftAsBefore = failure->second.leftAsBefore;
+        continue;
+      }
+      if (sources[index].empty()) {
+        RemovePlanLocked(installs[index], result);
         continue;
       }
       result.ok = true;
@@ -270,6 +334,19 @@ class FakePlatform final : public ManagerPlatform {
     found.pluginOwn = true;
     found.pluginVersion = version;
   }
+  // A remove plan: the plug-in goes into the backup, or nothing to remove.
+  void RemovePlanLocked(const IllustratorInstall& install, DownloadResult& result) {
+    for (DiscoveredIllustrator& found : illustrators_) {
+      if (found.install.exePath != install.exePath) continue;
+      if (found.pluginFiles.empty()) break;
+      found.pluginFiles.clear();
+      found.pluginOwn = false;
+      found.pluginVersion.clear();
+      result.ok = true;
+      return;
+    }
+    result.kind = DownloadKind::NotPutIn;
+  }
   std::uint32_t RunningLocked(const std::wstring& exePath) const {
     const auto found = running_.find(exePath);
     return found == running_.end() ? 0 : found->second;
@@ -297,6 +374,12 @@ class FakePlatform final : public ManagerPlatform {
   int workFoldersMade_ = 0;
   int workFoldersRemoved_ = 0;
   std::vector<std::wstring> recorded_;
+  std::vector<std::wstring> forgotten_;
+  ManagerUpdateDownload managerDownload_;
+  int managerDownloads_ = 0;
+  bool keepManagerEntries_ = false;
+  bool openRequestFails_ = false;
+  bool startFails_ = false;
   std::vector<std::uint32_t> closedProcesses_;
   std::optional<std::string> note_;
   std::vector<std::string> calls_;

@@ -1,0 +1,23 @@
+// Downloading and starting the Manager's own update. Windows.
+#pragma once
+
+#include <string>
+
+#include "releases/ManagerUpdate.h"
+
+namespace corvane {
+
+// Downloads the update from an allowed address, checks it against the manifest's
+// digest and only then writes it as a new file "TovalinManagerUpdate.exe" in
+// `tempFolder` (ending in a backslash; the user's temporary folder when empty). A file
+// of that name already there, a failed write or any status but 200 fails. Blocking;
+// worker thread.
+[[nodiscard]] ManagerUpdateDownload DownloadManagerUpdate(const std::string& url, const std::string& sha256,
+                                                          const std::string& serviceBaseAddress,
+                                                          const std::string& downloadHost,
+                                                          std::wstring tempFolder = {});
+
+// Starts a downloaded and verified update; its result is not looked at.
+void StartManagerUpdate(const std::wstring& path);
+
+}  // namespace corvane
