@@ -44,10 +44,12 @@ if build_windows; then
   # first test would hold that test's output pipe open and CTest would wait for ever.
   "$root/tools/wine/run-in-prefix.sh" cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
   # The local release service the Windows tests talk to: release 1.2.0 of the stand-in
-  # plug-in, answering by the scenario word the tests write.
+  # plug-in, answering by the scenario word the tests write; the word "newer" serves
+  # release 1.3.0 from release-newer.
   service="$build/windows/release-service"
   rm -rf "$service" && mkdir -p "$service" && echo normal >"$service/scenario"
   publish_test_release "$service/release" "$build/windows/tests/win/fixtures/plugin-current/Tovalin.aip" 1.2.0 &&
+    publish_test_release "$service/release-newer" "$build/windows/tests/win/fixtures/plugin-newer/Tovalin.aip" 1.3.0 &&
     start_release_service "$service/release" "$service/scenario" || failed=1
   ctest --test-dir "$build/windows" --output-on-failure 2>&1 | tee "$build/windows-tests.log"
   summary "Windows tests under Wine" "${PIPESTATUS[0]}" "$build/windows-tests.log"

@@ -82,8 +82,15 @@ bool ChangeRelease(Scenario scenario, signing::ReleaseDescription& release) {
 
 }  // namespace
 
+std::filesystem::path NewerReleaseFolder(const std::filesystem::path& releaseFolder) {
+  // "releases/current/" names the same folder as "releases/current".
+  const std::filesystem::path folder = releaseFolder.has_filename() ? releaseFolder : releaseFolder.parent_path();
+  return folder.string() + "-newer";
+}
+
 ReleaseResponder::ReleaseResponder(ResponderSetup setup)
-    : folder_(std::move(setup.releaseFolder), std::move(setup.privateFiles)),
+    : folder_(setup.releaseFolder, setup.privateFiles),
+      newerFolder_(NewerReleaseFolder(setup.releaseFolder), std::move(setup.privateFiles)),
       scenarioFile_(std::move(setup.scenarioFile)),
       keys_(setup.keys) {}
 
@@ -110,7 +117,7 @@ ServiceReply ReleaseResponder::AnswerDownload(std::string_view name) {
   const std::optional<Scenario> scenario = ScenarioNamed(word);
   if (!scenario) return UnknownScenario(word);
   std::string bytes;
-  if (!folder_.ReadDownload(name, bytes)) return {404, "not found", "text/plain"};
+  if (!FolderFor(*scenario).ReadDownload(name, bytes)) return {404, "not found", "text/plain"};
   const ServiceReply expired{410, "expired", "text/plain"};
   switch (*scenario) {
     case Scenario::ExpireAlways: return expired;
@@ -183,7 +190,7 @@ std::optional<std::string> ReleaseResponder::DocumentFor(Scenario scenario, cons
   if (renewed && !LinkExpired(word)) scenario = Scenario::Normal;
   if (ResignsRelease(scenario)) return ChangedDocument(scenario);
   std::string document;
-  if (!folder_.ReadDocument(document)) return std::nullopt;
+  if (!FolderFor(scenario).ReadDocument(document)) return std::nullopt;
   if (scenario == Scenario::BadSignature) return WithAlteredSignature(document);
   return document;
 }
@@ -194,6 +201,10 @@ std::optional<std::string> ReleaseResponder::ChangedDocument(Scenario scenario) 
   signing::ReleaseDescription release;
   if (!folder_.ReadManifest(release) || !ChangeRelease(scenario, release)) return std::nullopt;
   return signing::SignDocument(keys_, signing::ReleaseManifestJson(release));
+}
+
+const ReleaseFolder& ReleaseResponder::FolderFor(Scenario scenario) const {
+  return scenario == Scenario::Newer ? newerFolder_ : folder_;
 }
 
 bool ReleaseResponder::IsReleaseArchive(std::string_view name) const {

@@ -27,11 +27,15 @@ struct ServiceReply {
 };
 
 struct ResponderSetup {
-  std::filesystem::path releaseFolder;
+  std::filesystem::path releaseFolder;  // "<releaseFolder>-newer" holds the release of "newer"
   std::filesystem::path scenarioFile;  // empty: always "normal"
   signing::KeyPair keys;               // re-signs the documents that scenarios change
   std::vector<std::filesystem::path> privateFiles;  // never downloadable
 };
+
+// The folder beside `releaseFolder` that holds the release the scenario "newer"
+// serves: the same name followed by "-newer".
+std::filesystem::path NewerReleaseFolder(const std::filesystem::path& releaseFolder);
 
 class ReleaseResponder {
  public:
@@ -53,8 +57,11 @@ class ReleaseResponder {
   std::optional<std::string> DocumentFor(Scenario scenario, const std::string& word);
   std::optional<std::string> ChangedDocument(Scenario scenario);
   bool IsReleaseArchive(std::string_view name) const;
+  // The folder whose release a scenario serves: the newer one for "newer".
+  [[nodiscard]] const ReleaseFolder& FolderFor(Scenario scenario) const;
 
   ReleaseFolder folder_;
+  ReleaseFolder newerFolder_;
   std::filesystem::path scenarioFile_;
   signing::KeyPair keys_;
 

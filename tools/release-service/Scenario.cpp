@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view kNormal = "normal";
 
-constexpr std::array<std::pair<std::string_view, Scenario>, 27> kScenarioWords = {{
+constexpr std::array<std::pair<std::string_view, Scenario>, 28> kScenarioWords = {{
     {kNormal, Scenario::Normal},
     {"404-no-release", Scenario::NoRelease404},
     {"404-empty", Scenario::Empty404},
@@ -40,6 +40,7 @@ constexpr std::array<std::pair<std::string_view, Scenario>, 27> kScenarioWords =
     {"damaged-digest", Scenario::DamagedDigest},
     {"two-plugins", Scenario::TwoPlugins},
     {"plugin-in-subfolder", Scenario::PluginInSubfolder},
+    {"newer", Scenario::Newer},
 }};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }

@@ -37,6 +37,7 @@ enum class Scenario {
   DamagedDigest,
   TwoPlugins,
   PluginInSubfolder,
+  Newer,
 };
 
 // The scenario a word names ("normal", "404-no-release", …); none for an unknown word.

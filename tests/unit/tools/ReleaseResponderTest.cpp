@@ -15,6 +15,7 @@ namespace {
 
 using release_service::ReleaseResponder;
 using release_service::ServiceReply;
+using testing::ReadWholeTestFile;
 using testing::ReleaseScene;
 using testing::WriteTestFile;
 
@@ -380,6 +381,48 @@ TEST_F(ReleaseResponderTest, ANewlyPublishedReleaseIsAnsweredAtOnce) {
   EXPECT_EQ(JsonString(Accepted(Release()), "version"), "1.3.0");
   Use("older-iat");
   EXPECT_EQ(JsonString(Accepted(Release()), "version"), "1.3.0");
+}
+
+// "newer" answers from the folder beside the release folder named "<folder>-newer",
+// documents and downloads alike, and the normal answers stay with the first folder.
+TEST_F(ReleaseResponderTest, NewerServesTheReleasePublishedBesideTheFirst) {
+  signing::ReleaseBuildOptions newer = scene_.options;
+  newer.outputFolder = release_service::NewerReleaseFolder(scene_.options.outputFolder);
+  newer.version = "1.3.0";
+  std::string error;
+  ASSERT_TRUE(signing::BuildRelease(newer, error)) << error;
+  const std::string newerDocument = ReadWholeTestFile(newer.outputFolder / "release.txt");
+  const std::string newerArchive = "Tovalin-1.3.0-2027-win.zip";
+
+  Use("newer");
+  EXPECT_EQ(DocumentIn(Release()), newerDocument);
+  EXPECT_EQ(JsonString(Accepted(Release()), "version"), "1.3.0");
+  const ServiceReply download = Download(newerArchive);
+  EXPECT_EQ(download.status, 200);
+  EXPECT_EQ(download.body, ReadWholeTestFile(newer.outputFolder / newerArchive));
+  EXPECT_EQ(Download(kArchive2027).status, 404) << "the first release's archive is not in the newer folder";
+
+  Use("normal");
+  EXPECT_EQ(DocumentIn(Release()), Published());
+  EXPECT_EQ(Download(kArchive2027).status, 200);
+  EXPECT_EQ(Download(newerArchive).status, 404);
+}
+
+TEST_F(ReleaseResponderTest, NewerWithoutANewerFolderHasNothingYet) {
+  Use("newer");
+  const ServiceReply reply = Release();
+  EXPECT_EQ(reply.status, 404);
+  EXPECT_EQ(reply.body, R"({"error":"no_release","message":"Nothing yet."})");
+  EXPECT_EQ(Download(kArchive2025).status, 404);
+}
+
+TEST(NewerReleaseFolder, IsTheFolderNameFollowedByNewer) {
+  for (const auto& [folder, newer] : std::vector<std::pair<std::string, std::string>>{
+           {"/srv/release", "/srv/release-newer"},
+           {"/srv/release/", "/srv/release-newer"},
+           {"release", "release-newer"}}) {
+    EXPECT_EQ(release_service::NewerReleaseFolder(folder).string(), newer) << folder;
+  }
 }
 
 }  // namespace
