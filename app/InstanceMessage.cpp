@@ -1,5 +1,7 @@
 #include "app/InstanceMessage.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "service/Utf16.h"
@@ -10,16 +12,21 @@ namespace {
 bool IsWideSpace(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
 
 // Reads a decimal number the way _wtoi does: leading white space and a sign allowed,
-// reading stops at the first non-digit, no digits give 0. Overflow wraps like the
-// C library's 32-bit result rather than failing.
+// reading stops at the first non-digit, no digits give 0, and a value out of range is
+// clamped to the nearest 32-bit limit (so "4294967299" can never read as a small
+// opening number).
 std::int32_t ReadLeadingInteger(std::u16string_view text) {
+  constexpr std::int64_t kBeyondRange = std::int64_t{1} << 32;
   std::size_t i = 0;
   while (i < text.size() && IsWideSpace(text[i])) ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
-  std::uint32_t value = 0;
-  for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) value = value * 10 + (text[i] - u'0');
-  return static_cast<std::int32_t>(negative ? 0u - value : value);
+  std::int64_t value = 0;
+  for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+    value = std::min(value * 10 + (text[i] - u'0'), kBeyondRange);
+  }
+  if (negative) value = -value;
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace

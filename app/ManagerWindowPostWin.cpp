@@ -1,6 +1,6 @@
 #include "app/ManagerWindowPostWin.h"
 
-#include <memory>
+#include <utility>
 
 namespace corvane {
 
@@ -10,22 +10,36 @@ void PostTarget::Open(HWND window) {
 }
 
 void PostTarget::Close() {
-  const std::lock_guard lock(mutex_);
-  window_ = nullptr;
+  std::unordered_map<std::uint64_t, std::function<void()>> dropped;
+  {
+    const std::lock_guard lock(mutex_);
+    window_ = nullptr;
+    dropped.swap(pending_);
+  }
+  // Destroyed here, outside the lock, in case a destructor posts.
 }
 
 bool PostTarget::Post(std::function<void()> call) {
-  auto heapCall = std::make_unique<std::function<void()>>(std::move(call));
-  bool posted = false;
+  std::function<void()> refused;
   {
     // Held while posting, so Close() cannot slip between the check and the post.
     const std::lock_guard lock(mutex_);
-    posted = window_ != nullptr &&
-             PostMessageW(window_, kPostedCallMessage, 0, reinterpret_cast<LPARAM>(heapCall.get())) != FALSE;
+    if (window_ == nullptr) return false;
+    const std::uint64_t ticket = ++lastTicket_;
+    pending_.emplace(ticket, std::move(call));
+    if (PostMessageW(window_, kPostedCallMessage, 0, static_cast<LPARAM>(ticket)) != FALSE) return true;
+    refused = std::move(pending_.extract(ticket).mapped());
   }
-  if (posted) heapCall.release();  // the UI thread owns it now
-  // Otherwise it is destroyed here, outside the lock, in case its destructor posts.
-  return posted;
+  return false;  // `refused` is destroyed here, outside the lock
+}
+
+std::function<void()> PostTarget::Take(LPARAM ticket) {
+  const std::lock_guard lock(mutex_);
+  auto found = pending_.find(static_cast<std::uint64_t>(ticket));
+  if (found == pending_.end()) return {};
+  std::function<void()> call = std::move(found->second);
+  pending_.erase(found);
+  return call;
 }
 
 }  // namespace corvane

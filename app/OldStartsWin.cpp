@@ -31,8 +31,12 @@ int RemoveRunValues(HKEY root) {
     wchar_t name[512];
     DWORD length = 512;
     const LSTATUS status = RegEnumValueW(key, index, name, &length, nullptr, nullptr, nullptr, nullptr);
-    if (status == ERROR_NO_MORE_ITEMS) break;
-    if (status == ERROR_SUCCESS && IsOldStart(std::wstring(name, length))) names.emplace_back(name, length);
+    // A name too long for the buffer is not one of ours: skip it. Any other failure (the
+    // key deleted meanwhile, for one) ends the scan, which could otherwise run through
+    // every index on the UI thread.
+    if (status == ERROR_MORE_DATA) continue;
+    if (status != ERROR_SUCCESS) break;
+    if (IsOldStart(std::wstring(name, length))) names.emplace_back(name, length);
   }
   int removed = 0;
   for (const std::wstring& name : names) {

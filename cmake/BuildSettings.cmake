@@ -20,6 +20,29 @@ if(NOT TOVALIN_SERVICE_BASE MATCHES "^https://[^/]+(/.*[^/])?$")
   message(FATAL_ERROR "TOVALIN_SERVICE_BASE must be an https address without a trailing slash")
 endif()
 
+# Each trusted key is an id and 43 base64url characters: 32 bytes, the last character
+# carrying no stray bits. A mistyped key would make every release look forged.
+set(release_key_entries "${TOVALIN_RELEASE_KEYS}")
+if(release_key_entries STREQUAL "")
+  message(FATAL_ERROR "TOVALIN_RELEASE_KEYS must name at least one key")
+endif()
+foreach(entry IN LISTS release_key_entries)
+  if(NOT entry MATCHES "^[A-Za-z0-9_.-]+=[A-Za-z0-9_-][A-Za-z0-9_-][A-Za-z0-9_-]*$")
+    message(FATAL_ERROR "TOVALIN_RELEASE_KEYS: '${entry}' is not id=base64url-key")
+  endif()
+  string(REGEX REPLACE "^[^=]*=" "" key "${entry}")
+  string(LENGTH "${key}" key_length)
+  if(NOT key_length EQUAL 43 OR NOT key MATCHES "[AEIMQUYcgkosw048]$")
+    message(FATAL_ERROR "TOVALIN_RELEASE_KEYS: the key of '${entry}' is not 43 base64url characters of 32 bytes")
+  endif()
+endforeach()
+# The default key is a placeholder whose secret half was discarded: a Windows release
+# build that keeps it would accept no release at all, so it must state its own keys.
+set(CORVANE_PLACEHOLDER_RELEASE_KEYS "r1=mj3FY3fpLC7hWbHg5lCWwa95Xo1RcBgKdAeTJeyeJl0")
+if(WIN32 AND CMAKE_BUILD_TYPE STREQUAL "Release" AND TOVALIN_RELEASE_KEYS STREQUAL CORVANE_PLACEHOLDER_RELEASE_KEYS)
+  message(FATAL_ERROR "A release build needs the vendor's release keys: pass -DTOVALIN_RELEASE_KEYS=id=key")
+endif()
+
 set(CORVANE_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in" "${CORVANE_GENERATED_DIR}/BuildSettings.h" @ONLY)
 configure_file("${CMAKE_CURRENT_LIST_DIR}/BuildSettingsRc.h.in" "${CORVANE_GENERATED_DIR}/BuildSettingsRc.h" @ONLY)

@@ -85,6 +85,12 @@ std::optional<std::string> SignDocument(const KeyPair& keys, std::string_view pa
   return payload + "." + Base64UrlEncode(*signature);
 }
 
+bool KeyHalvesMatch(const KeyPair& keys) {
+  static constexpr std::string_view kProbe = "tovalin key pair check";
+  const std::optional<Ed25519Signature> signature = SignBytes(keys, AsBytes(kProbe));
+  return signature && VerifyEd25519(*signature, keys.publicKey, AsBytes(kProbe));
+}
+
 std::string SecretKeyFileText(const KeyPair& keys) {
   return std::string(kSecretKeyFileTag) + Base64UrlEncode(keys.secret) + " " + Base64UrlEncode(keys.publicKey) + "\n";
 }

@@ -23,6 +23,11 @@ std::optional<Ed25519Signature> SignBytes(const KeyPair& keys, std::span<const s
 // base64url(payload) "." base64url(signature over the first segment's text).
 std::optional<std::string> SignDocument(const KeyPair& keys, std::string_view payloadJson);
 
+// True when the public half belongs to the secret half: a test message signed with the
+// pair verifies with the public half. A file whose halves differ would sign documents
+// that no trusted key accepts.
+[[nodiscard]] bool KeyHalvesMatch(const KeyPair& keys);
+
 // The secret key file: one line "tovalin-ed25519-secret <base64url secret> <base64url public key>".
 inline constexpr std::string_view kSecretKeyFileTag = "tovalin-ed25519-secret ";
 std::string SecretKeyFileText(const KeyPair& keys);

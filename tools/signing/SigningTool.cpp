@@ -52,7 +52,12 @@ int KeyGen(const std::string& secretPath) {
 std::optional<signing::KeyPair> LoadKeys(const std::string& secretPath) {
   std::string text;
   if (!ReadWholeFile(secretPath, text)) return std::nullopt;
-  return signing::ReadSecretKeyFileText(text);
+  std::optional<signing::KeyPair> keys = signing::ReadSecretKeyFileText(text);
+  if (keys && !signing::KeyHalvesMatch(*keys)) {
+    std::cerr << "tovalin-sign: the public key in " << secretPath << " does not belong to its secret key\n";
+    return std::nullopt;
+  }
+  return keys;
 }
 
 int PrintPublic(const std::string& secretPath) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <cstring>
 
 #include "app/InstanceMessage.h"
@@ -43,7 +45,13 @@ TEST(InstanceMessage, DecodingTable) {
       {u"abc|x", true, 0, "x"},
       {u"|x|y", true, 0, "x|y"},
       {std::u16string(u"0|name\0\0", 8), true, 0, "name"},
-      {u"99999999999|", true, static_cast<std::int32_t>(99999999999LL & 0xFFFFFFFF), ""},
+      // Out of range is clamped as _wtoi does, never wrapped into a small opening number.
+      {u"99999999999|", true, INT32_MAX, ""},
+      {u"4294967299|x", true, INT32_MAX, "x"},
+      {u"-99999999999999999999999|", true, INT32_MIN, ""},
+      {u"2147483647|", true, INT32_MAX, ""},
+      {u"-2147483648|", true, INT32_MIN, ""},
+      {u"2147483648|", true, INT32_MAX, ""},
   };
   for (const auto& c : cases) {
     const auto request = Decode(c.text);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -126,6 +127,34 @@ TEST_F(ManagerWindowTest, APosterThatOutlivesItsWindowNeverReachesTheNextOne) {
   EXPECT_TRUE(ownCallRan);
   EXPECT_FALSE(lateCallRan) << "the first window's late call ran in the second window";
   EXPECT_TRUE(watch.expired()) << "the late call was destroyed";
+}
+
+
+// Any program can post the posted-call message to the window. Whatever its lParam
+// holds (a number, or the address of something that looks like one of our calls), it
+// must neither run nor free anything; the window's own calls still run.
+TEST_F(ManagerWindowTest, APostedCallMessageFromElsewhereRunsAndFreesNothing) {
+  ManagerWindow window;
+  auto foreign = std::make_unique<std::function<void()>>();
+  std::atomic<bool> foreignRan{false};
+  *foreign = [&foreignRan] { foreignRan = true; };
+  bool ownRan = false;
+  std::thread worker([&] {
+    HWND handle = WaitForOwnWindow();
+    if (handle == nullptr) return;
+    for (LPARAM value : {LPARAM{1}, LPARAM{0x7FFF0000}, reinterpret_cast<LPARAM>(foreign.get())}) {
+      PostMessageW(handle, WM_APP + 1, 0, value);
+    }
+    window.Post([&ownRan, handle] {
+      ownRan = true;
+      PostMessageW(handle, WM_CLOSE, 0, 0);
+    });
+  });
+  EXPECT_EQ(window.Run(ManagerCommandLine{}), 0);
+  worker.join();
+  EXPECT_TRUE(ownRan);
+  EXPECT_FALSE(foreignRan);
+  ASSERT_TRUE(*foreign) << "the foreign object was not freed or emptied";
 }
 
 }  // namespace
