@@ -14,6 +14,9 @@ set -euo pipefail
 : "${WINEPREFIX:?WINEPREFIX must name the prefix to prepare}"
 export WINEDEBUG="${WINEDEBUG:--all}" WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 mkdir -p "$(dirname "$WINEPREFIX")"
+# The lock is held on descriptor 9; every Wine command below closes it for its
+# children, or a wineserver started here would hold the lock for as long as it runs
+# and the next call would wait for ever.
 exec 9>"$WINEPREFIX.lock"
 flock 9
 
@@ -21,8 +24,8 @@ loader=/usr/lib/wine/wine64
 [ -x "$loader" ] || loader=wine
 
 boot_and_map_fonts() {
-  wineboot -i >/dev/null 2>&1 || true
-  replace() { wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$1" /t REG_SZ /d "$2" /f >/dev/null 2>&1; }
+  wineboot -i >/dev/null 2>&1 9>&- || true
+  replace() { wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$1" /t REG_SZ /d "$2" /f >/dev/null 2>&1 9>&-; }
   replace 'Segoe UI' 'DejaVu Sans'
   replace 'Segoe UI Variable' 'DejaVu Sans'
   replace 'Segoe UI Semibold' 'DejaVu Sans'
@@ -58,7 +61,7 @@ trust_test_ca() {
   [ "$(cat "$marker" 2>/dev/null)" = "$digest" ] && return 0
   # Z: is the prefix's drive for the host's root folder.
   local windowsPath="Z:${der//\//\\}"
-  "$loader" "$helper" "$windowsPath" </dev/null || {
+  "$loader" "$helper" "$windowsPath" </dev/null 9>&- || {
     echo "prepare-prefix: trusting $der in $WINEPREFIX failed" >&2
     return 1
   }
