@@ -71,9 +71,9 @@ float AddRowButtons(PageBuilder& builder, const CardView& card, int index, float
     right -= 32;
   }
   if (!card.buttonLabel.empty() && card.buttonKind != CardButtonKind::None) {
-    const FilledButtonSpec spec{card.buttonLabel, 13, true, kPrimaryButton, 0, kCardAction, index, card.buttonEnabled};
-    const float width = FilledButtonWidth(builder.measurer, spec);
-    Widget& button = AddFilledButton(builder, {right - width, rowTop + 1, right, rowTop + 33}, spec);
+    const FilledButtonContent content{card.buttonLabel, 13, true, kPrimaryButton, 0, kCardAction, index, card.buttonEnabled};
+    const float width = FilledButtonWidth(builder.measurer, content);
+    Widget& button = AddFilledButton(builder, {right - width, rowTop + 1, right, rowTop + 33}, content);
     button.tooltip = card.buttonKind == CardButtonKind::Open
                          ? Translate("Starts Illustrator if it is closed and opens the Tovalin panel.")
                          : card.buttonHint;
@@ -128,10 +128,10 @@ float AddRowExtras(PageBuilder& builder, const CardView& card, int index, float 
     bottom += 8;
     bottom += AddNotice(builder, kListX + 12, bottom, kExtraWidth, card.otherCopy.text, NoticeTone::Warning, false);
     bottom += 6;
-    const FilledButtonSpec spec{card.otherCopy.folderLabel, 12, false, kSecondaryButton, 0, kShowOtherCopy, index,
+    const FilledButtonContent content{card.otherCopy.folderLabel, 12, false, kSecondaryButton, 0, kShowOtherCopy, index,
                                 true};
-    const float width = FilledButtonWidth(builder.measurer, spec) - 12;  // text width + 16
-    AddFilledButton(builder, {kListX + 12, bottom, kListX + 12 + width, bottom + 26}, spec);
+    const float width = FilledButtonWidth(builder.measurer, content) - 12;  // text width + 16
+    AddFilledButton(builder, {kListX + 12, bottom, kListX + 12 + width, bottom + 26}, content);
     bottom += 26 + 6;
     bottom += AddWrappedText(builder.page, builder.measurer, kListX + 12, bottom, kExtraWidth,
                              card.otherCopy.explanation, 12, false, builder.palette.Color(kMuted));
@@ -190,12 +190,12 @@ float AddEmptyList(PageBuilder& builder, const ManagerView& view, float top) {
   y += AddWrappedText(builder.page, builder.measurer, x, y, width, message, 13, false, palette.Color(kInk));
   if (!view.findAgainLabel.empty()) {
     y += 10;
-    const FilledButtonSpec findAgain{view.findAgainLabel, 13, true, kPrimaryButton, kRefreshGlyph, kFindAgain, -1,
+    const FilledButtonContent findAgain{view.findAgainLabel, 13, true, kPrimaryButton, kRefreshGlyph, kFindAgain, -1,
                                      true};
     const float findWidth = FilledButtonWidth(builder.measurer, findAgain);
     AddFilledButton(builder, {x, y, x + findWidth, y + 32}, findAgain);
     if (!view.chooseFolderLabel.empty()) {
-      const FilledButtonSpec choose{view.chooseFolderLabel, 13, false, kSecondaryButton, 0, kChooseFolder, -1, true};
+      const FilledButtonContent choose{view.chooseFolderLabel, 13, false, kSecondaryButton, 0, kChooseFolder, -1, true};
       const float left = x + findWidth + 8;
       AddFilledButton(builder, {left, y, left + FilledButtonWidth(builder.measurer, choose), y + 32}, choose);
     }

@@ -48,42 +48,42 @@ float AddNotice(PageBuilder& builder, float x, float y, float width, std::string
   return textHeight + 14;
 }
 
-float TextButtonWidth(TextMeasurer& measurer, const TextButtonSpec& spec) {
-  return measurer.MeasureTextWidth(spec.text, spec.size, spec.bold, FontFamily::Text) + 16 +
-         GlyphRoom(spec.glyph, spec.size);
+float TextButtonWidth(TextMeasurer& measurer, const TextButtonContent& content) {
+  return measurer.MeasureTextWidth(content.text, content.size, content.bold, FontFamily::Text) + 16 +
+         GlyphRoom(content.glyph, content.size);
 }
 
-Widget& AddTextButton(PageBuilder& builder, float x, float y, float height, const TextButtonSpec& spec) {
-  const float width = TextButtonWidth(builder.measurer, spec);
+Widget& AddTextButton(PageBuilder& builder, float x, float y, float height, const TextButtonContent& content) {
+  const float width = TextButtonWidth(builder.measurer, content);
   Widget& button = AddWidget(builder.page, kButtonWidget, {x, y, x + width, y + height});
   button.buttonStyle = kPlainButton;
-  button.text = std::string(spec.text);
-  button.fontSize = spec.size;
-  button.bold = spec.bold;
-  button.glyph = spec.glyph;
-  button.textColor = spec.color;
-  button.action = spec.action;
-  button.param = spec.param;
-  button.enabled = spec.enabled;
+  button.text = std::string(content.text);
+  button.fontSize = content.size;
+  button.bold = content.bold;
+  button.glyph = content.glyph;
+  button.textColor = content.color;
+  button.action = content.action;
+  button.param = content.param;
+  button.enabled = content.enabled;
   return button;
 }
 
-float FilledButtonWidth(TextMeasurer& measurer, const FilledButtonSpec& spec) {
-  return measurer.MeasureTextWidth(spec.text, spec.size, spec.bold, FontFamily::Text) + 28 +
-         GlyphRoom(spec.glyph, spec.size);
+float FilledButtonWidth(TextMeasurer& measurer, const FilledButtonContent& content) {
+  return measurer.MeasureTextWidth(content.text, content.size, content.bold, FontFamily::Text) + 28 +
+         GlyphRoom(content.glyph, content.size);
 }
 
-Widget& AddFilledButton(PageBuilder& builder, WidgetRect rect, const FilledButtonSpec& spec) {
+Widget& AddFilledButton(PageBuilder& builder, WidgetRect rect, const FilledButtonContent& content) {
   Widget& button = AddWidget(builder.page, kButtonWidget, rect);
-  button.buttonStyle = spec.style;
-  button.text = std::string(spec.text);
-  button.fontSize = spec.size;
-  button.bold = spec.bold;
-  button.glyph = spec.glyph;
-  button.textColor = builder.palette.Color(spec.style == kPrimaryButton ? kTextOnAccent : kInk);
-  button.action = spec.action;
-  button.param = spec.param;
-  button.enabled = spec.enabled;
+  button.buttonStyle = content.style;
+  button.text = std::string(content.text);
+  button.fontSize = content.size;
+  button.bold = content.bold;
+  button.glyph = content.glyph;
+  button.textColor = builder.palette.Color(content.style == kPrimaryButton ? kTextOnAccent : kInk);
+  button.action = content.action;
+  button.param = content.param;
+  button.enabled = content.enabled;
   return button;
 }
 

@@ -25,7 +25,7 @@ inline constexpr char16_t kInfoGlyph = 0xE946;
 // returns its height.
 float AddNotice(PageBuilder& builder, float x, float y, float width, std::string_view text, NoticeTone tone, bool busy);
 
-struct TextButtonSpec {
+struct TextButtonContent {
   std::string_view text;
   float size = 12;
   bool bold = false;
@@ -36,10 +36,10 @@ struct TextButtonSpec {
   bool enabled = true;
 };
 // A plain button whose width follows its label (and glyph); returns the width.
-float TextButtonWidth(TextMeasurer& measurer, const TextButtonSpec& spec);
-Widget& AddTextButton(PageBuilder& builder, float x, float y, float height, const TextButtonSpec& spec);
+float TextButtonWidth(TextMeasurer& measurer, const TextButtonContent& content);
+Widget& AddTextButton(PageBuilder& builder, float x, float y, float height, const TextButtonContent& content);
 
-struct FilledButtonSpec {
+struct FilledButtonContent {
   std::string_view text;
   float size = 13;
   bool bold = true;
@@ -50,8 +50,8 @@ struct FilledButtonSpec {
   bool enabled = true;
 };
 // A primary or secondary button, as wide as its label plus 28 (plus the glyph's room).
-float FilledButtonWidth(TextMeasurer& measurer, const FilledButtonSpec& spec);
-Widget& AddFilledButton(PageBuilder& builder, WidgetRect rect, const FilledButtonSpec& spec);
+float FilledButtonWidth(TextMeasurer& measurer, const FilledButtonContent& content);
+Widget& AddFilledButton(PageBuilder& builder, WidgetRect rect, const FilledButtonContent& content);
 
 Widget& AddSpinner(Page& page, float x, float y, float side);
 

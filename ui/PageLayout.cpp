@@ -50,14 +50,14 @@ float AddButtonRow(PageBuilder& builder, float y, std::string_view primary, int 
   if (primary.empty() && secondary.empty()) return 0;
   float x = 12;
   if (!primary.empty()) {
-    const FilledButtonSpec spec{primary, 13, true, kPrimaryButton, 0, primaryAction, -1, true};
-    const float width = FilledButtonWidth(builder.measurer, spec);
-    AddFilledButton(builder, {x, y, x + width, y + 32}, spec);
+    const FilledButtonContent content{primary, 13, true, kPrimaryButton, 0, primaryAction, -1, true};
+    const float width = FilledButtonWidth(builder.measurer, content);
+    AddFilledButton(builder, {x, y, x + width, y + 32}, content);
     x += width + 8;
   }
   if (!secondary.empty()) {
-    const FilledButtonSpec spec{secondary, 13, false, kSecondaryButton, 0, secondaryAction, -1, true};
-    AddFilledButton(builder, {x, y, x + FilledButtonWidth(builder.measurer, spec), y + 32}, spec);
+    const FilledButtonContent content{secondary, 13, false, kSecondaryButton, 0, secondaryAction, -1, true};
+    AddFilledButton(builder, {x, y, x + FilledButtonWidth(builder.measurer, content), y + 32}, content);
   }
   return 44;
 }
@@ -98,10 +98,10 @@ float AddSingleNotice(PageBuilder& builder, std::string_view text, NoticeTone to
 float AddSectionHeading(PageBuilder& builder, const ManagerView& view, float y) {
   AddSectionTitle(builder, y);
   if (!view.updateAllLabel.empty()) {
-    const TextButtonSpec spec{view.updateAllLabel, 12, true, kUpArrowGlyph, builder.palette.Color(kAccent),
+    const TextButtonContent content{view.updateAllLabel, 12, true, kUpArrowGlyph, builder.palette.Color(kAccent),
                               kUpdateAll, -1, !view.updateAllBlocked};
-    const float width = TextButtonWidth(builder.measurer, spec);
-    AddTextButton(builder, 368 - width, y - 4, 24, spec);
+    const float width = TextButtonWidth(builder.measurer, content);
+    AddTextButton(builder, 368 - width, y - 4, 24, content);
   }
   return y + 17 + 6;
 }
@@ -118,8 +118,8 @@ float AddManagerUpdate(PageBuilder& builder, const ManagerView& view, float y) {
   }
   if (!view.managerButtonLabel.empty() && !failed && !view.managerBusy) {
     y += 8;
-    const FilledButtonSpec spec{view.managerButtonLabel, 14, true, kPrimaryButton, 0, kUpdateManager, -1, true};
-    AddFilledButton(builder, {12, y, 12 + FilledButtonWidth(builder.measurer, spec), y + 32}, spec);
+    const FilledButtonContent content{view.managerButtonLabel, 14, true, kPrimaryButton, 0, kUpdateManager, -1, true};
+    AddFilledButton(builder, {12, y, 12 + FilledButtonWidth(builder.measurer, content), y + 32}, content);
     y += 32;
   }
   return y + 8;
@@ -155,7 +155,7 @@ float AddFooter(PageBuilder& builder, const ManagerView& view, float y) {
   AddRule(builder.page, 0, y, kPageWidth, palette.Color(kDivider));
   const float r = y + 1 + 12;
   const std::string supportLabel = Translate("Contact support");
-  const TextButtonSpec support{supportLabel, 12, false, 0, ink, kContactSupport};
+  const TextButtonContent support{supportLabel, 12, false, 0, ink, kContactSupport};
   const float supportWidth = TextButtonWidth(builder.measurer, support);
   float next = 0;
   float bottom = r + 22;
@@ -178,7 +178,7 @@ float AddFooter(PageBuilder& builder, const ManagerView& view, float y) {
     next = 28 + std::min(width, room) + 8;
   } else {
     const std::string checkLabel = Translate("Check for updates");
-    const TextButtonSpec check{checkLabel, 12, false, kRefreshGlyph, ink, kCheckForUpdates};
+    const TextButtonContent check{checkLabel, 12, false, kRefreshGlyph, ink, kCheckForUpdates};
     AddTextButton(builder, 8, r - 6, 28, check);
     next = 8 + TextButtonWidth(builder.measurer, check) + 8;
   }
