@@ -24,6 +24,7 @@ service="$build/demo/release-service"
 rm -rf "$service" && mkdir -p "$service" && echo normal >"$service/scenario"
 publish_test_release "$service/release" "$build/windows/tests/win/fixtures/plugin-current/Tovalin.aip" 1.2.0
 start_release_service "$service/release" "$service/scenario"
+trap stop_release_service EXIT
 exe="$build/windows/app/TovalinManager.exe"
 run="$root/tools/wine/run-in-prefix.sh"
 
@@ -35,7 +36,6 @@ set_theme() {  # 1 light, 0 dark
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   echo "Starting Tovalin Manager on $DISPLAY; close its window to end the demo."
   "$run" "$exe"
-  stop_release_service
   exit 0
 fi
 
