@@ -48,7 +48,7 @@ screenshot() {  # theme-value name
   "$run" "$exe" >/dev/null 2>&1 &
   local window=""
   for _ in $(seq 1 100); do
-    window=$(xdotool search --name 'Tovalin Manager' 2>/dev/null | head -n 1 || true)
+    window=$(xdotool search --onlyvisible --name 'Tovalin Manager' 2>/dev/null | head -n 1 || true)
     [ -n "$window" ] && break
     sleep 0.2
   done
@@ -71,6 +71,8 @@ screenshot() {  # theme-value name
     fi
     [ "$(convert "$shot" -format '%[fx:mean>0.02]' info:)" = 1 ] && break
   done
+  # A window that never showed in its own rectangle: keep the whole screen instead.
+  [ "$(convert "$shot" -format '%[fx:mean>0.02]' info:)" = 1 ] || import -window root "$shot"
   wineserver -k 2>/dev/null || true
   echo "$shot"
 }
