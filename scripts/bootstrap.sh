@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config git
+  ccache  # compiled objects shared by the builds of a test run and by later runs
   libgcrypt20-dev googletest libgtest-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev  # the fuzz build: clang with libFuzzer and the sanitizers
   g++-mingw-w64-x86-64-posix libgcrypt-mingw-w64-dev libgpg-error-mingw-w64-dev libz-mingw-w64-dev

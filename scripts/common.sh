@@ -2,6 +2,9 @@
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build"
 jobs="${CORVANE_JOBS:-2}"
+# ccache (when the build finds it) keys objects by paths relative to the checkout, so
+# another clone or build folder of the same sources reuses them.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 
 # Native build with AddressSanitizer and UBSan: unit tests and tools.
 build_native() {
