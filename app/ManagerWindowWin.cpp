@@ -17,6 +17,7 @@
 #include "illustrator/ForegroundWin.h"
 #include "support/SettingsStoreWin.h"
 #include "support/TextConversionWin.h"
+#include "ui/GraphicsFunctionsWin.h"
 #include "ui/SystemColorsWin.h"
 #include "ui/ThemeWin.h"
 #include "ui/WidgetAction.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/TextConversionWin.h"
+#include "illustrator/VersionFunctionsWin.h"
 
 namespace corvane {
 namespace {

@@ -7,6 +7,7 @@
 #include "illustrator/PathText.h"
 #include "installer/BackupFolder.h"
 #include "installer/DataFolderWin.h"
+#include "installer/ProfileFunctionsWin.h"
 #include "support/NormalizePath.h"
 #include "support/OwnedHandleWin.h"
 #include "support/TextConversionWin.h"

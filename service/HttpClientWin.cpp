@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/TextConversionWin.h"
+#include "service/WinHttpFunctionsWin.h"
 
 namespace corvane {
 namespace {

@@ -7,6 +7,7 @@
 #include "support/TextConversionWin.h"
 #include "ui/BitmapTargetWin.h"
 #include "ui/DeviceResourcesWin.h"
+#include "ui/GraphicsFunctionsWin.h"
 #include "ui/PagePainterWin.h"
 #include "ui/TextFormatsWin.h"
 

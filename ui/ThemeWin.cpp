@@ -1,6 +1,6 @@
 #include "ui/ThemeWin.h"
 
-#include <dwmapi.h>
+#include "ui/GraphicsFunctionsWin.h"
 
 namespace corvane {
 

@@ -1,0 +1,211 @@
+// The Manager's executable also runs as the elevated copy, from folders the user can
+// write to. A DLL planted there under the name of one it loads must never be loaded:
+// the executable imports only known DLLs and loads every other DLL from System32.
+// Under Wine, WINEDLLOVERRIDES "name=n,b" makes the loader search for a DLL as Windows
+// does (the program's folder first) instead of taking its built-in one.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cwctype>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/SystemDllsWin.h"
+#include "tests/win/common/ManagerProcess.h"
+#include "tests/win/common/ScratchFolder.h"
+
+namespace {
+
+using corvane::testing::ManagerProcess;
+using corvane::testing::ScratchFolder;
+
+std::wstring Lower(std::wstring text) {
+  for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(c));
+  return text;
+}
+
+std::string ReadBytes(const std::wstring& path) {
+  std::ifstream file(path.c_str(), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// A PE32+ image as it lies in its file: relative addresses turned into file offsets.
+class ImageFile {
+ public:
+  explicit ImageFile(std::string bytes) : bytes_(std::move(bytes)) {
+    if (bytes_.size() < sizeof(IMAGE_DOS_HEADER)) return;
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(bytes_.data());
+    const auto offset = static_cast<std::size_t>(dos->e_lfanew);
+    if (dos->e_magic != IMAGE_DOS_SIGNATURE || offset + sizeof(IMAGE_NT_HEADERS64) > bytes_.size()) return;
+    headers_ = reinterpret_cast<const IMAGE_NT_HEADERS64*>(bytes_.data() + offset);
+    if (headers_->Signature != IMAGE_NT_SIGNATURE || headers_->OptionalHeader.Magic != IMAGE_NT_OPTIONAL_HDR64_MAGIC) {
+      headers_ = nullptr;
+    }
+  }
+  bool Valid() const { return headers_ != nullptr; }
+
+  // The names of the DLLs its import and delay-import tables name, lower case.
+  std::vector<std::wstring> ImportedDlls() const {
+    std::vector<std::wstring> names;
+    const IMAGE_DATA_DIRECTORY& imports = headers_->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    for (DWORD at = imports.VirtualAddress; imports.Size != 0; at += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
+      const auto* entry = At<IMAGE_IMPORT_DESCRIPTOR>(at);
+      if (entry == nullptr || entry->Name == 0) break;
+      names.push_back(NameAt(entry->Name));
+    }
+    const IMAGE_DATA_DIRECTORY& delayed = headers_->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_DELAY_IMPORT];
+    for (DWORD at = delayed.VirtualAddress; delayed.Size != 0; at += sizeof(IMAGE_DELAYLOAD_DESCRIPTOR)) {
+      const auto* entry = At<IMAGE_DELAYLOAD_DESCRIPTOR>(at);
+      if (entry == nullptr || entry->DllNameRVA == 0) break;
+      names.push_back(NameAt(entry->DllNameRVA));
+    }
+    return names;
+  }
+
+ private:
+  // The file offset of a relative address, or the file's size when no section holds it.
+  std::size_t OffsetOf(DWORD address) const {
+    const IMAGE_SECTION_HEADER* section = IMAGE_FIRST_SECTION(headers_);
+    for (WORD index = 0; index < headers_->FileHeader.NumberOfSections; ++index, ++section) {
+      if (address >= section->VirtualAddress && address < section->VirtualAddress + section->SizeOfRawData) {
+        return section->PointerToRawData + (address - section->VirtualAddress);
+      }
+    }
+    return bytes_.size();
+  }
+  template <typename Record>
+  const Record* At(DWORD address) const {
+    const std::size_t offset = OffsetOf(address);
+    return offset + sizeof(Record) <= bytes_.size() ? reinterpret_cast<const Record*>(bytes_.data() + offset) : nullptr;
+  }
+  std::wstring NameAt(DWORD address) const {
+    std::wstring name;
+    for (std::size_t offset = OffsetOf(address); offset < bytes_.size() && bytes_[offset] != '\0'; ++offset) {
+      name += static_cast<wchar_t>(static_cast<unsigned char>(bytes_[offset]));
+    }
+    return Lower(name);
+  }
+
+  std::string bytes_;
+  const IMAGE_NT_HEADERS64* headers_ = nullptr;
+};
+
+std::vector<std::wstring> ManagerImports() {
+  const ImageFile image(ReadBytes(corvane::testing::BuiltManagerPath()));
+  return image.Valid() ? image.ImportedDlls() : std::vector<std::wstring>{};
+}
+
+// The DLLs Windows always takes from System32, as the system lists them.
+std::set<std::wstring> KnownDlls() {
+  std::set<std::wstring> known;
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\KnownDLLs", 0,
+                    KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
+    return known;
+  }
+  for (DWORD index = 0;; ++index) {
+    wchar_t name[256];
+    DWORD nameLength = 256;
+    wchar_t data[MAX_PATH] = {};
+    DWORD dataBytes = sizeof(data) - sizeof(wchar_t);
+    DWORD type = 0;
+    if (RegEnumValueW(key, index, name, &nameLength, nullptr, &type, reinterpret_cast<BYTE*>(data), &dataBytes) !=
+        ERROR_SUCCESS) {
+      break;
+    }
+    if (type == REG_SZ) known.insert(Lower(data));
+  }
+  RegCloseKey(key);
+  return known;
+}
+
+// Common controls version 6 come from the side-by-side store, which the manifest names.
+constexpr wchar_t kManifestDll[] = L"comctl32.dll";
+
+// Every DLL the Manager loads that Windows would look for beside it first.
+std::vector<std::wstring> DllsToPlant() {
+  const std::set<std::wstring> known = KnownDlls();
+  std::vector<std::wstring> names;
+  for (const std::wstring& name : ManagerImports()) {
+    if (known.count(name) == 0) names.push_back(name);
+  }
+  for (const wchar_t* name : corvane::SystemDllNames()) names.push_back(Lower(name));
+  return names;
+}
+
+TEST(PlantedDlls, TheExecutableImportsOnlyKnownDlls) {
+  const std::vector<std::wstring> imports = ManagerImports();
+  ASSERT_FALSE(imports.empty()) << "the Manager's import table could not be read";
+  const std::set<std::wstring> known = KnownDlls();
+  ASSERT_FALSE(known.empty()) << "the system's list of known DLLs could not be read";
+  for (const std::wstring& name : imports) {
+    EXPECT_TRUE(known.count(name) != 0 || name == kManifestDll) << "imports " << std::string(name.begin(), name.end());
+  }
+}
+
+// Sets WINEDLLOVERRIDES for the processes this test starts, and restores it.
+class NativeFirstOverride {
+ public:
+  explicit NativeFirstOverride(const std::vector<std::wstring>& names) {
+    wchar_t old[4096] = {};
+    hadOld_ = GetEnvironmentVariableW(L"WINEDLLOVERRIDES", old, 4096) != 0;
+    old_ = old;
+    std::wstring value;
+    for (const std::wstring& name : names) {
+      if (!value.empty()) value += L",";
+      value += name.substr(0, name.size() - 4);  // without ".dll"
+    }
+    SetEnvironmentVariableW(L"WINEDLLOVERRIDES", (value + L"=n,b").c_str());
+  }
+  ~NativeFirstOverride() { SetEnvironmentVariableW(L"WINEDLLOVERRIDES", hadOld_ ? old_.c_str() : nullptr); }
+
+ private:
+  bool hadOld_ = false;
+  std::wstring old_;
+};
+
+TEST(PlantedDlls, NoneIsLoadedByTheElevatedRunOrAnOrdinaryStart) {
+  const std::vector<std::wstring> planted = DllsToPlant();
+  ASSERT_FALSE(planted.empty());
+  const struct {
+    const wchar_t* arguments;
+    bool window;     // an ordinary start: its window is closed once it shows
+    long exitCode;
+  } starts[] = {
+      {L"--run-plans", false, 5},  // no plans list and no digests: runs nothing
+      {L"", true, 0},
+  };
+  for (const auto& start : starts) {
+    SCOPED_TRACE(testing::Message() << "arguments \"" << std::string(start.arguments, start.arguments + wcslen(start.arguments)) << "\"");
+    const ScratchFolder folder(L"corvane-planted-");
+    const std::wstring program = folder / L"TovalinManager.exe";
+    ASSERT_TRUE(CopyFileW(corvane::testing::BuiltManagerPath().c_str(), program.c_str(), TRUE));
+    for (const std::wstring& name : planted) {
+      ASSERT_TRUE(CopyFileW(CORVANE_LOOK_ALIKE_DLL, (folder / name).c_str(), TRUE));
+    }
+    long exitCode = -1;
+    {
+      const NativeFirstOverride override(planted);
+      ManagerProcess manager(start.arguments, program);
+      ASSERT_TRUE(manager.Started());
+      if (start.window) {
+        const HWND window = corvane::testing::WaitForManagerWindow(manager.Id(), 30000);
+        EXPECT_NE(window, nullptr) << "no visible Manager window";
+        if (window != nullptr) PostMessageW(window, WM_CLOSE, 0, 0);
+      }
+      exitCode = manager.WaitForExit(30000);
+    }
+    EXPECT_EQ(exitCode, start.exitCode);
+    for (const std::wstring& name : planted) {
+      EXPECT_EQ(GetFileAttributesW((folder / (name + L".loaded")).c_str()), INVALID_FILE_ATTRIBUTES)
+          << "the look-alike " << std::string(name.begin(), name.end()) << " was loaded";
+    }
+  }
+}
+
+}  // namespace
