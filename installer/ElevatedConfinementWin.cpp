@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <userenv.h>
 
+#include "illustrator/DiscoveryReadsWin.h"
 #include "illustrator/IllustratorsWin.h"
 #include "illustrator/PathText.h"
 #include "installer/BackupFolder.h"
@@ -49,10 +50,8 @@ bool LiesInAnotherProfile(const std::wstring& folder) {
 
 PlanConfinement ElevatedConfinement() {
   PlanConfinement where;
-  for (const IllustratorInstall& install : FindIllustrators()) {
-    where.pluginFolders.push_back(WideToUtf8(JoinPath(install.folder, L"Plug-ins")));
-    for (const std::wstring& folder : AdditionalPluginFolders(install)) where.pluginFolders.push_back(WideToUtf8(folder));
-  }
+  WinDiscoveryReads reads;
+  for (const IllustratorInstall& install : FindIllustrators()) AddPluginFolders(where, install, reads);
   const std::string dataFolder = DataFolder();
   if (!dataFolder.empty() && !LiesInAnotherProfile(Utf8ToWide(dataFolder))) where.backupRoot = BackupRoot(dataFolder);
   return where;

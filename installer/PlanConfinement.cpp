@@ -1,5 +1,8 @@
 #include "installer/PlanConfinement.h"
 
+#include "illustrator/PathText.h"
+#include "illustrator/PluginSearch.h"
+#include "illustrator/PreferencesSearch.h"
 #include "installer/PlanPaths.h"
 
 namespace corvane {
@@ -27,56 +30,96 @@ bool HasShortenedComponent(std::string_view key) {
   return false;
 }
 
+// The folder itself, spelt in any case or with either separator.
+bool IsFolder(std::string_view path, std::string_view folder) {
+  return !folder.empty() && IsSafePlanFolder(folder) && IsSafePlanFolder(path) && FolderKey(path) == FolderKey(folder) &&
+         !HasShortenedComponent(FolderKey(path));
+}
+
 bool IsAtOrInsideFolder(std::string_view path, std::string_view folder) {
-  return IsInsideFolder(path, folder) ||
-         (FolderKey(path) == FolderKey(folder) && !folder.empty() && !HasShortenedComponent(FolderKey(path)));
+  return IsInsideFolder(path, folder) || IsFolder(path, folder);
 }
 
-bool IsInsidePluginFolder(std::string_view path, const PlanConfinement& where) {
-  for (const std::string& folder : where.pluginFolders) {
-    if (IsInsideFolder(path, folder)) return true;
+bool IsOneOf(std::string_view path, const std::vector<std::string>& folders) {
+  for (const std::string& folder : folders) {
+    if (IsFolder(path, folder)) return true;
   }
   return false;
 }
 
-bool IsAtOrInsidePluginFolder(std::string_view path, const PlanConfinement& where) {
+// An entry directly in one of the folders.
+bool IsDirectlyIn(std::string_view path, const std::vector<std::string>& folders) {
+  return IsOneOf(ParentPlanPath(path), folders) && IsInsideFolder(path, ParentPlanPath(path));
+}
+
+// The backup root, when it and the plug-in folders stay apart.
+bool BackupAreaApart(const PlanConfinement& where) {
+  if (where.backupRoot.empty() || !IsSafePlanFolder(where.backupRoot)) return false;
   for (const std::string& folder : where.pluginFolders) {
-    if (IsAtOrInsideFolder(path, folder)) return true;
+    if (IsAtOrInsideFolder(where.backupRoot, folder) || IsAtOrInsideFolder(folder, where.backupRoot)) return false;
   }
-  return false;
+  return true;
 }
 
-bool IsInsideBackupRoot(std::string_view path, const PlanConfinement& where) {
-  return IsInsideFolder(path, where.backupRoot);
+bool IsRootEntry(std::string_view path, const PlanConfinement& where) {
+  return BackupAreaApart(where) && IsFolder(ParentPlanPath(path), where.backupRoot) &&
+         IsInsideFolder(path, where.backupRoot);
 }
 
-// One entry directly in the backup root: a backup folder or a collection.
-bool IsBackupRootEntry(std::string_view path, const PlanConfinement& where) {
-  return IsInsideBackupRoot(path, where) && FolderKey(ParentPlanPath(path)) == FolderKey(where.backupRoot);
+bool IsCollection(std::string_view path, const PlanConfinement& where) {
+  return IsRootEntry(path, where) && PlanPathKey(path).ends_with(kIncomingSuffix);
+}
+
+bool IsNumber(std::string_view name) {
+  if (name.empty() || name.size() > 9 || name.front() == '0') return false;
+  for (const char c : name) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+// C\<number>, or C\done when `orDone`.
+bool IsCollectionFolder(std::string_view path, const PlanConfinement& where, bool orDone) {
+  const std::string leaf = LeafName(path);
+  return IsCollection(ParentPlanPath(path), where) && IsInsideFolder(path, ParentPlanPath(path)) &&
+         (IsNumber(leaf) || (orDone && leaf == kDoneMarkerName));
+}
+
+// A file named `name` directly in a numbered folder of a collection.
+bool IsInCollectionFolder(std::string_view path, std::string_view name, const PlanConfinement& where) {
+  return LeafName(path) == name && IsCollectionFolder(ParentPlanPath(path), where, false);
 }
 
 bool IsConfinedMove(const PlanStep& step, const PlanConfinement& where) {
-  const bool displaces = IsInsidePluginFolder(step.from, where) && IsInsideBackupRoot(step.to, where);
-  const bool commits = IsBackupRootEntry(step.from, where) && IsBackupRootEntry(step.to, where);
-  const bool renames = IsInsidePluginFolder(step.from, where) && IsInsidePluginFolder(step.to, where);
-  return displaces || commits || renames;
+  const std::string name = LeafName(step.from);
+  const bool displaces = IsPluginFileName(name) && IsDirectlyIn(step.from, where.pluginFolders) &&
+                         IsInCollectionFolder(step.to, name, where);
+  const bool commits = IsCollection(step.from, where) && IsRootEntry(step.to, where);
+  const bool finishes = name == kPartFileName && LeafName(step.to) == kPluginFileName &&
+                        IsDirectlyIn(step.from, where.targetFolders) &&
+                        FolderKey(ParentPlanPath(step.from)) == FolderKey(ParentPlanPath(step.to));
+  return displaces || commits || finishes;
+}
+
+bool IsConfinedRemove(const PlanStep& step, const PlanConfinement& where) {
+  const std::string name = LeafName(step.to);
+  const bool tidiesPluginFolder =
+      (name == kPartFileName || name == kMovingFileName) && IsDirectlyIn(step.to, where.pluginFolders);
+  return IsRootEntry(step.to, where) || tidiesPluginFolder || IsInCollectionFolder(step.to, kMovingFileName, where);
 }
 
 bool IsConfinedStep(const PlanStep& step, const PlanConfinement& where) {
   switch (step.op) {
     case PlanOp::Mkdir:
-      return IsAtOrInsidePluginFolder(step.to, where) || IsInsideBackupRoot(step.to, where);
+      return IsOneOf(step.to, where.targetFolders) || IsCollectionFolder(step.to, where, true);
     case PlanOp::Copy:
-      return IsInsidePluginFolder(step.to, where);
+      return LeafName(step.to) == kPartFileName && IsDirectlyIn(step.to, where.targetFolders);
     case PlanOp::Move:
       return IsConfinedMove(step, where);
-    case PlanOp::Remove: {
-      // The temporary copy of a cut move may lie in a collection's numbered folder.
-      const bool movingCopy = LeafName(step.to) == kMovingFileName && IsInsideBackupRoot(step.to, where);
-      return IsBackupRootEntry(step.to, where) || IsInsidePluginFolder(step.to, where) || movingCopy;
-    }
+    case PlanOp::Remove:
+      return IsConfinedRemove(step, where);
     case PlanOp::Write:
-      return IsInsideBackupRoot(step.to, where);
+      return IsInCollectionFolder(step.to, kOriginRecordName, where);
   }
   return false;
 }
@@ -89,6 +132,18 @@ bool AreConfinedSteps(const std::vector<PlanStep>& steps, const PlanConfinement&
 }
 
 }  // namespace
+
+void AddPluginFolders(PlanConfinement& where, const IllustratorInstall& install, DiscoveryReads& reads) {
+  const std::string plugins = PathToUtf8(JoinPath(install.folder, L"Plug-ins"));
+  where.pluginFolders.push_back(plugins);
+  where.targetFolders.push_back(plugins);
+  for (const std::wstring& folder : AdditionalPluginFolders(install, reads)) where.pluginFolders.push_back(PathToUtf8(folder));
+  for (const std::wstring& file : FindPluginFiles(install, reads)) {
+    const std::string folder = PathToUtf8(std::wstring(FolderOf(file)));
+    where.pluginFolders.push_back(folder);
+    where.targetFolders.push_back(folder);
+  }
+}
 
 bool IsInsideFolder(std::string_view path, std::string_view folder) {
   if (folder.empty() || !IsSafePlanFolder(folder)) return false;

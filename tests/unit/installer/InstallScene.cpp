@@ -86,9 +86,9 @@ bool InstallScene::RecoverBeforeOperation(bool illustratorRunning) {
     InstallPlan plan;
     if (!ParsePlanText(WritePlanText(written), plan)) return false;
     elevatedPlans.push_back(plan);
-    std::vector<std::string> pluginFolders{pluginsFolder};
-    if (!fs.roamingFolder.empty()) pluginFolders.push_back(extraFolder);
-    const PlanConfinement where{pluginFolders, BackupRoot(dataFolder)};
+    PlanConfinement where;
+    where.backupRoot = BackupRoot(dataFolder);
+    AddPluginFolders(where, install, fs);
     if (!plan.recovery || !IsOwnPlan(plan) || !IsConfinedPlan(plan, where)) return false;
     return RunRecoveryPlan(plan, fs).committed;
   };

@@ -15,7 +15,9 @@ const std::string kRoot = "C:\\Users\\ana\\AppData\\Roaming\\Tovalin\\Backup";
 const std::string kBackup = kRoot + "\\Adobe Illustrator 2025";
 const std::string kSource = "C:\\Users\\ana\\AppData\\Local\\Temp\\Tovalin-install-0a1b\\unpacked\\Tovalin.aip";
 
-PlanConfinement Here() { return PlanConfinement{{kPlugins, kExtra + "\\"}, kRoot}; }
+const std::string kFound = kExtra + "\\Tovalin";  // holds a plug-in file
+
+PlanConfinement Here() { return PlanConfinement{{kPlugins, kExtra + "\\", kFound}, {kPlugins, kFound}, kRoot}; }
 
 TEST(PlanConfinement, InsideAFolder) {
   const struct {
@@ -69,7 +71,7 @@ TEST(PlanConfinement, StepsOutsideTheirFolders) {
       {"copy into System32", PlanOp::Copy, kSource, system + "\\.Tovalin.aip.part", false},
       {"copy into another Illustrator", PlanOp::Copy, kSource, "C:\\Other\\Plug-ins\\Tovalin.aip", false},
       {"mkdir Plug-ins", PlanOp::Mkdir, "", kPlugins, true},
-      {"mkdir below the extra folder", PlanOp::Mkdir, "", kExtra + "\\Tovalin", true},
+      {"mkdir the folder of a found plug-in file", PlanOp::Mkdir, "", kFound, true},
       {"mkdir in the collection", PlanOp::Mkdir, "", incoming + "\\1", true},
       {"mkdir in System32", PlanOp::Mkdir, "", system + "\\Tovalin", false},
       {"mkdir the backup root's parent", PlanOp::Mkdir, "", kRoot, false},
@@ -102,11 +104,63 @@ TEST(PlanConfinement, StepsOutsideTheirFolders) {
   }
 }
 
+// Plans an attacker running as the user could write: each is made of the Manager's own
+// kinds of steps, at places below the folders it found, but of a shape no plan of the
+// Manager has. A wider rule (anything below a plug-in folder or the backup root) let
+// every one of them run.
+TEST(PlanConfinement, AttackerPlansOfOtherShapesFail) {
+  const std::string system = "C:\\Windows\\System32";
+  const std::string userExtra = "C:\\Users\\ana\\Plug-ins";  // listed by the user, writable by the user
+  const std::string incoming = kBackup + ".incoming";
+  const std::string lookAlikeBackup = kPlugins + "\\Tovalin\\Backup\\AI";
+  const PlanConfinement systemListed{{kPlugins, system}, {kPlugins}, kRoot};
+  const PlanConfinement userListed{{kPlugins, userExtra}, {kPlugins}, kRoot};
+  const PlanConfinement roamingListed{{kPlugins, "C:\\Users\\ana\\AppData\\Roaming"}, {kPlugins}, kRoot};
+  const struct {
+    const char* what;
+    PlanConfinement where;
+    PlanStep step;
+  } cases[] = {
+      {"folders of any depth below a listed System32", systemListed, {PlanOp::Mkdir, "", system + "\\Tovalin\\a\\b"}},
+      {"a folder in a listed System32 that the Manager never targets", systemListed,
+       {PlanOp::Mkdir, "", system + "\\Tovalin"}},
+      {"folders below Plug-ins", Here(), {PlanOp::Mkdir, "", kPlugins + "\\a\\b"}},
+      {"a look-alike backup inside Plug-ins", Here(), {PlanOp::Mkdir, "", lookAlikeBackup + ".incoming\\1"}},
+      {"a user's file moved into a look-alike backup inside Plug-ins", userListed,
+       {PlanOp::Move, userExtra + "\\Tovalin.aip", lookAlikeBackup + ".incoming\\1\\Tovalin.aip"}},
+      {"a user's folder moved into a look-alike backup inside Plug-ins", userListed,
+       {PlanOp::Move, userExtra + "\\TovalinX.aip", lookAlikeBackup + "\\TovalinX.aip"}},
+      {"folders of any depth in the backup root", Here(), {PlanOp::Mkdir, "", kRoot + "\\a\\b\\c"}},
+      {"a plug-in file displaced into a backup folder, not a collection", Here(),
+       {PlanOp::Move, kPlugins + "\\Tovalin.aip", kBackup + "\\Tovalin.aip"}},
+      {"a plug-in file displaced from a subfolder holding none", Here(),
+       {PlanOp::Move, kPlugins + "\\deep\\Tovalin.aip", incoming + "\\1\\Tovalin.aip"}},
+      {"the verified file copied into a subfolder", Here(),
+       {PlanOp::Copy, kSource, kPlugins + "\\a\\b\\.Tovalin.aip.part"}},
+      {"the verified file copied under its final name", Here(), {PlanOp::Copy, kSource, kPlugins + "\\Tovalin.aip"}},
+      {"a part file renamed in a subfolder", Here(),
+       {PlanOp::Move, kPlugins + "\\a\\.Tovalin.aip.part", kPlugins + "\\a\\Tovalin.aip"}},
+      {"a part file removed deep below a listed System32", systemListed,
+       {PlanOp::Remove, "", system + "\\drivers\\.Tovalin.aip.part"}},
+      {"a record written outside a collection", Here(), {PlanOp::Write, kPlugins, kBackup + "\\1\\origin"}},
+      {"a collection folder that is not numbered", Here(), {PlanOp::Mkdir, "", incoming + "\\x"}},
+      {"a backup root inside a listed folder", roamingListed,
+       {PlanOp::Move, kPlugins + "\\Tovalin.aip", incoming + "\\1\\Tovalin.aip"}},
+  };
+  for (const auto& c : cases) {
+    InstallPlan plan;
+    plan.sourceSha256 = std::string(64, 'a');
+    plan.steps.push_back(c.step);
+    ASSERT_TRUE(IsOwnPlan(plan)) << c.what << ": the Manager's own kind of step, so only confinement can refuse it";
+    EXPECT_FALSE(IsConfinedPlan(plan, c.where)) << c.what;
+  }
+}
+
 TEST(PlanConfinement, NothingIsInsideWhenNothingWasFound) {
   const InstallPlan plan = BuildInstallPlan(kSource, kPlugins, {kPlugins + "\\Tovalin.aip"}, kBackup);
   EXPECT_FALSE(IsConfinedPlan(plan, PlanConfinement{}));
-  EXPECT_FALSE(IsConfinedPlan(plan, PlanConfinement{{kPlugins}, ""}));
-  EXPECT_FALSE(IsConfinedPlan(plan, PlanConfinement{{}, kRoot}));
+  EXPECT_FALSE(IsConfinedPlan(plan, PlanConfinement{{kPlugins}, {kPlugins}, ""}));
+  EXPECT_FALSE(IsConfinedPlan(plan, PlanConfinement{{}, {}, kRoot}));
 }
 
 }  // namespace
