@@ -28,6 +28,15 @@ class InstallFileSystem {
   virtual bool CopyFlushed(const std::string& from, const std::string& to) = 0;
   // True when both name files with the same bytes; false when either can't be read.
   virtual bool SameBytes(const std::string& a, const std::string& b) = 0;
+  // The SHA-256 (64 lower-case hex digits) of a plain file (not a folder, not a link),
+  // read through one handle that nobody can write through meanwhile; empty when it
+  // can't be read so.
+  virtual std::string Sha256Of(const std::string& path) = 0;
+  // Creates `to` (failing when it exists) with the bytes of the plain file `from`, read
+  // as Sha256Of reads them, only when their SHA-256 is `sha256`. Never a rename: `to` is
+  // a new file of its folder, whatever `from` was. A failed write may leave part of `to`
+  // behind.
+  virtual bool CopyVerified(const std::string& from, const std::string& to, const std::string& sha256) = 0;
   // Fails when `to` exists; copies a file or a whole tree. A failed copy may leave a
   // partial result behind.
   virtual bool Copy(const std::string& from, const std::string& to) = 0;

@@ -112,6 +112,13 @@ bool WinInstallFileSystem::Move(const std::string& from, const std::string& to) 
   return MoveFileExW(WideInstallPath(from).c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) != FALSE;
 }
 
+std::string WinInstallFileSystem::Sha256Of(const std::string& path) { return FileSha256Hex(WideInstallPath(path)); }
+
+bool WinInstallFileSystem::CopyVerified(const std::string& from, const std::string& to, const std::string& sha256) {
+  const std::wstring target = WideInstallPath(to);
+  return !target.empty() && CopyVerifiedFile(WideInstallPath(from), target, sha256);
+}
+
 bool WinInstallFileSystem::Copy(const std::string& from, const std::string& to) {
   const std::wstring target = WideInstallPath(to);
   if (target.empty() || ExistsWide(target)) return false;

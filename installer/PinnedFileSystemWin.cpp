@@ -28,6 +28,16 @@ bool PinnedInstallFileSystem::CopyFlushed(const std::string& from, const std::st
 
 bool PinnedInstallFileSystem::SameBytes(const std::string& a, const std::string& b) { return files_.SameBytes(a, b); }
 
+std::string PinnedInstallFileSystem::Sha256Of(const std::string& path) {
+  PinnedPaths pins;
+  return pins.Pin(WideInstallPath(path)) ? files_.Sha256Of(path) : std::string();
+}
+
+bool PinnedInstallFileSystem::CopyVerified(const std::string& from, const std::string& to, const std::string& sha256) {
+  PinnedPaths pins;
+  return pins.Pin(WideInstallPath(from)) && pins.Pin(WideInstallPath(to)) && files_.CopyVerified(from, to, sha256);
+}
+
 bool PinnedInstallFileSystem::Copy(const std::string& from, const std::string& to) {
   PinnedPaths pins;
   return pins.Pin(WideInstallPath(from)) && pins.Pin(WideInstallPath(to)) && files_.Copy(from, to);

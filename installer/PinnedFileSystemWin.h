@@ -23,6 +23,8 @@ class PinnedInstallFileSystem final : public InstallFileSystem {
   bool OnOneVolume(const std::string& from, const std::string& toFolder) override;
   bool CopyFlushed(const std::string& from, const std::string& to) override;
   bool SameBytes(const std::string& a, const std::string& b) override;
+  std::string Sha256Of(const std::string& path) override;
+  bool CopyVerified(const std::string& from, const std::string& to, const std::string& sha256) override;
   bool Copy(const std::string& from, const std::string& to) override;
   bool RemoveTree(const std::string& path) override;
   bool CreateTextFile(const std::string& path, const std::string& text) override;

@@ -1,5 +1,6 @@
 #include "installer/PlanExecutor.h"
 
+#include <string>
 #include <vector>
 
 #include "installer/SafeMove.h"
@@ -30,15 +31,44 @@ bool WritesTarget(const PlanStep& step) {
 // A copy or a write that failed half-way may have left part of its target behind.
 bool MayLeavePart(const PlanStep& step) { return step.op == PlanOp::Copy || step.op == PlanOp::Write; }
 
+// The main phase as far as it ran: per step, the SHA-256 of the file a move took away,
+// read before it moved.
+using MovedDigests = std::vector<std::string>;
+
+// Runs one main step; a move only of a plain file whose digest could be read first.
+bool ApplyMain(const PlanStep& step, InstallFileSystem& fs, std::string& movedDigest) {
+  if (step.op == PlanOp::Move) {
+    movedDigest = fs.Sha256Of(step.from);
+    if (movedDigest.empty()) return false;
+  }
+  return Apply(step, fs);
+}
+
+// Undoes a move by writing, at its old place, a new file with the very bytes that were
+// moved away; never by moving back what lies at its new place now (a backup folder that
+// anything running as the user can change). What lies there stays when its bytes
+// differ, and the undo fails.
+bool PutBackVerified(const PlanStep& step, const std::string& digest, InstallFileSystem& fs) {
+  if (fs.Exists(step.from)) return false;
+  if (!fs.CopyVerified(step.to, step.from, digest)) {
+    static_cast<void>(fs.RemoveTree(step.from));  // a partial copy
+    return false;
+  }
+  // Left behind, the copy is one the next recovery finds back in place.
+  static_cast<void>(fs.RemoveTree(step.to));
+  return true;
+}
+
 // Undoes the first `count` main steps, last first. Folders made stay, and nothing that
 // was removed can come back. Every undo is tried; false when any of them failed. A
 // record that can't be removed stays in the collection, which the next recovery
 // clears: it does not make the rollback incomplete.
-bool RollBack(const std::vector<PlanStep>& steps, std::size_t count, InstallFileSystem& fs) {
+bool RollBack(const std::vector<PlanStep>& steps, std::size_t count, const MovedDigests& digests,
+              InstallFileSystem& fs) {
   bool complete = true;
   for (std::size_t index = count; index-- > 0;) {
     const PlanStep& step = steps[index];
-    if (step.op == PlanOp::Move && !MoveSafely(fs, step.to, step.from)) complete = false;
+    if (step.op == PlanOp::Move && !PutBackVerified(step, digests[index], fs)) complete = false;
     if (step.op == PlanOp::Copy && !fs.RemoveTree(step.to)) complete = false;
     if (step.op == PlanOp::Write) static_cast<void>(fs.RemoveTree(step.to));
   }
@@ -69,16 +99,17 @@ PlanResult RunPlan(const InstallPlan& plan, InstallFileSystem& fs) {
       return result;
     }
   }
+  MovedDigests digests(plan.steps.size());
   for (std::size_t index = 0; index < plan.steps.size(); ++index) {
     const PlanStep& step = plan.steps[index];
     bool failed = WritesTarget(step) && fs.Exists(step.to);
-    if (!failed && !Apply(step, fs)) {
+    if (!failed && !ApplyMain(step, fs, digests[index])) {
       failed = true;
       if (MayLeavePart(step)) static_cast<void>(fs.RemoveTree(step.to));
     }
     if (failed) {
       result.failedStep = static_cast<int>(index);
-      result.rolledBack = RollBack(plan.steps, index, fs);
+      result.rolledBack = RollBack(plan.steps, index, digests, fs);
       return result;
     }
   }
@@ -92,12 +123,13 @@ PlanResult RunRecoveryPlan(const InstallPlan& plan, InstallFileSystem& fs) {
   result.committed = true;
   result.rolledBack = true;
   for (const PlanStep& step : plan.prepare) static_cast<void>(Apply(step, fs));
+  MovedDigests digests(plan.steps.size());
   for (std::size_t index = 0; index < plan.steps.size(); ++index) {
     const PlanStep& step = plan.steps[index];
-    if ((WritesTarget(step) && fs.Exists(step.to)) || !Apply(step, fs)) {
+    if ((WritesTarget(step) && fs.Exists(step.to)) || !ApplyMain(step, fs, digests[index])) {
       result.committed = false;
       result.failedStep = static_cast<int>(index);
-      result.rolledBack = RollBack(plan.steps, index, fs);
+      result.rolledBack = RollBack(plan.steps, index, digests, fs);
       // The commit was chosen for a complete main phase (it may remove a collection
       // whose copies were all put back): the traces stay for the next recovery.
       return result;

@@ -9,7 +9,10 @@ namespace corvane {
 
 // Runs prepare, then the main steps (rolled back in reverse when one fails or would
 // overwrite), then, once committed, the commit steps. A plan without main steps does
-// nothing and reports nothingChanged.
+// nothing and reports nothingChanged. A move takes only a plain file whose SHA-256 it
+// reads first and keeps; its undo writes a new file with those bytes at the old place
+// (InstallFileSystem::CopyVerified) and fails, leaving what lies at the new place
+// there, when that has other bytes now.
 [[nodiscard]] PlanResult RunPlan(const InstallPlan& plan, InstallFileSystem& fs);
 
 // Runs a plan that finishes or undoes a cut-short one: prepare failures are ignored, a

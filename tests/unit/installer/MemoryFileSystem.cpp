@@ -1,6 +1,9 @@
 #include "MemoryFileSystem.h"
 
+#include <utility>
+
 #include "illustrator/PathText.h"
+#include "installer/PlanExchange.h"
 #include "installer/PlanPaths.h"
 
 namespace corvane::testing {
@@ -29,20 +32,38 @@ void MemoryFileSystem::AddFolder(const std::string& path) {
   const std::string key = Key(path);
   for (std::size_t slash = key.find('/', 1); slash != std::string::npos; slash = key.find('/', slash + 1)) {
     const std::string prefix = key.substr(0, slash);
-    if (!IsDrive(prefix) && nodes_.count(prefix) == 0) Put(path.substr(0, slash), Node{true, {}, {}});
+    if (!IsDrive(prefix) && nodes_.count(prefix) == 0) Put(path.substr(0, slash), Node{true, {}, {}, {}});
   }
-  Put(path.substr(0, key.size()), Node{true, {}, {}});
+  Put(path.substr(0, key.size()), Node{true, {}, {}, {}});
 }
 
 void MemoryFileSystem::AddFile(const std::string& path, const std::string& content) {
   const std::string parent = ParentPlanPath(path);
   if (!parent.empty() && !IsDrive(Key(parent))) AddFolder(parent);
-  Put(path, Node{false, content, {}});
+  Put(path, Node{false, content, {}, {}});
+}
+
+void MemoryFileSystem::AddLink(const std::string& path, const std::string& target) {
+  Put(path, Node{false, {}, {}, target});
+}
+
+std::string MemoryFileSystem::KeyOf(const std::string& path) { return Key(path); }
+
+bool MemoryFileSystem::IsLink(const std::string& path) const {
+  const auto found = nodes_.find(Key(path));
+  return found != nodes_.end() && !found->second.link.empty();
+}
+
+bool MemoryFileSystem::HoldsBelow(const std::string& key) const {
+  for (const std::string& held : held_) {
+    if (held == key || IsBelow(held, key)) return true;
+  }
+  return false;
 }
 
 bool MemoryFileSystem::IsFile(const std::string& path) const {
   const auto found = nodes_.find(Key(path));
-  return found != nodes_.end() && !found->second.folder;
+  return found != nodes_.end() && !found->second.folder && found->second.link.empty();
 }
 
 bool MemoryFileSystem::IsFolder(const std::string& path) const {
@@ -73,6 +94,7 @@ void MemoryFileSystem::Restart() {
   diskFull_ = false;
   crashed_ = false;
   calls_ = 0;
+  reads_ = 0;
 }
 
 bool MemoryFileSystem::Admit(bool* halfCopy) {
@@ -138,7 +160,7 @@ bool MemoryFileSystem::CreateFolders(const std::string& path) {
     if (!IsDrive(prefix)) {
       const auto found = nodes_.find(prefix);
       if (found == nodes_.end()) {
-        Put(path.substr(0, prefix.size()), Node{true, {}, {}});
+        Put(path.substr(0, prefix.size()), Node{true, {}, {}, {}});
       } else if (!found->second.folder) {
         return false;
       }
@@ -153,7 +175,8 @@ bool MemoryFileSystem::Move(const std::string& from, const std::string& to) {
   // Between two volumes: the copy, then, as a call of its own, the delete.
   if (DriveOf(fromKey) != DriveOf(toKey)) return Copy(from, to) && RemoveTree(from);
   if (!Admit()) return false;
-  if (nodes_.count(fromKey) == 0 || nodes_.count(toKey) != 0 || !ParentIsFolder(toKey) || IsBelow(toKey, fromKey)) {
+  if (nodes_.count(fromKey) == 0 || nodes_.count(toKey) != 0 || !ParentIsFolder(toKey) || IsBelow(toKey, fromKey) ||
+      HoldsBelow(fromKey)) {
     return false;
   }
   CopyOrMove(fromKey, to, false);
@@ -167,10 +190,25 @@ bool MemoryFileSystem::OnOneVolume(const std::string& from, const std::string& t
 bool MemoryFileSystem::CopyFlushed(const std::string& from, const std::string& to) { return Copy(from, to); }
 
 bool MemoryFileSystem::SameBytes(const std::string& a, const std::string& b) {
+  ++reads_;
   return IsFile(a) && IsFile(b) && Content(a) == Content(b);
 }
 
+std::string MemoryFileSystem::Sha256Of(const std::string& path) {
+  ++reads_;
+  return IsFile(path) ? Sha256Hex(Content(path)) : "";
+}
+
+bool MemoryFileSystem::CopyVerified(const std::string& from, const std::string& to, const std::string& sha256) {
+  if (!IsFile(from) || Sha256Of(from) != sha256) {
+    static_cast<void>(Admit());
+    return false;
+  }
+  return Copy(from, to);
+}
+
 bool MemoryFileSystem::Copy(const std::string& from, const std::string& to) {
+  if (beforeCopy_ && Key(to) == beforeCopyTo_) std::exchange(beforeCopy_, nullptr)();
   bool halfCopy = false;
   const bool admitted = Admit(&halfCopy);
   const std::string fromKey = Key(from);
@@ -185,7 +223,7 @@ bool MemoryFileSystem::Copy(const std::string& from, const std::string& to) {
   }
   if (halfCopy && !source->second.folder) {
     const std::string& content = source->second.content;
-    Put(to, Node{false, content.substr(0, content.size() / 2), {}});
+    Put(to, Node{false, content.substr(0, content.size() / 2), {}, {}});
     return false;
   }
   if (!admitted) return false;
@@ -194,7 +232,7 @@ bool MemoryFileSystem::Copy(const std::string& from, const std::string& to) {
 }
 
 bool MemoryFileSystem::RemoveTree(const std::string& path) {
-  if (!Admit()) return false;
+  if (!Admit() || HoldsBelow(Key(path))) return false;
   for (const std::string& key : Subtree(Key(path))) nodes_.erase(key);
   return true;
 }
@@ -205,15 +243,16 @@ bool MemoryFileSystem::CreateTextFile(const std::string& path, const std::string
   const std::string key = Key(path);
   if (nodes_.count(key) != 0 || !ParentIsFolder(key)) return false;
   if (halfCopy) {
-    Put(path, Node{false, text.substr(0, text.size() / 2), {}});
+    Put(path, Node{false, text.substr(0, text.size() / 2), {}, {}});
     return false;
   }
   if (!admitted) return false;
-  Put(path, Node{false, text, {}});
+  Put(path, Node{false, text, {}, {}});
   return true;
 }
 
 bool MemoryFileSystem::ReadTextFile(const std::string& path, std::string& text) {
+  ++reads_;
   text.clear();
   if (!IsFile(path)) return false;
   text = Content(path);
@@ -225,6 +264,7 @@ bool MemoryFileSystem::ReadPreferencesFile(const std::wstring& path, std::string
 }
 
 std::vector<FolderEntry> MemoryFileSystem::ListFolder(const std::wstring& folder) {
+  ++reads_;
   std::vector<FolderEntry> entries;
   const std::string key = Key(PathToUtf8(folder));
   if (!IsFolder(key)) return entries;
@@ -237,6 +277,7 @@ std::vector<FolderEntry> MemoryFileSystem::ListFolder(const std::wstring& folder
 }
 
 PathKind MemoryFileSystem::KindOf(const std::wstring& path) {
+  ++reads_;
   const auto found = nodes_.find(Key(PathToUtf8(path)));
   if (found == nodes_.end()) return PathKind::Missing;
   return found->second.folder ? PathKind::Folder : PathKind::File;

@@ -9,6 +9,7 @@
 // final name, a cut in the second leaves both).
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -26,13 +27,25 @@ class MemoryFileSystem final : public InstallFileSystem, public DiscoveryReads {
     bool folder = false;
     std::string content;
     std::string spelling;  // the path as it was first written, for listings
-    bool operator==(const Node& other) const { return folder == other.folder && content == other.content; }
+    std::string link;      // a link (junction): where it points; empty for a file or folder
+    bool operator==(const Node& other) const {
+      return folder == other.folder && content == other.content && link == other.link;
+    }
   };
   using State = std::map<std::string, Node>;  // by comparable key
 
   // Setting up (parents are created as needed; these calls are not counted).
   void AddFile(const std::string& path, const std::string& content);
   void AddFolder(const std::string& path);
+  // A junction at `path` (its parent must exist) pointing at `target`.
+  void AddLink(const std::string& path, const std::string& target);
+  // The comparable form of a path, as the disk is keyed.
+  static std::string KeyOf(const std::string& path);
+  // Held entries, as by an open handle without delete sharing: neither they nor any
+  // folder above them can be removed or moved away while held.
+  void Hold(const std::string& key) { held_.insert(key); }
+  void Release(const std::string& key) { held_.erase(held_.find(key)); }
+  bool IsLink(const std::string& path) const;
 
   bool IsFile(const std::string& path) const;
   bool IsFolder(const std::string& path) const;
@@ -53,9 +66,18 @@ class MemoryFileSystem final : public InstallFileSystem, public DiscoveryReads {
   }
   // The next copy of a file writes half of it and fails, as on a full disk.
   void FillUpOnNextCopy() { diskFull_ = true; }
+  // Runs `change` when the next Copy call to `to` starts, before it acts: another
+  // program changing the disk while a plan runs.
+  void BeforeCopyTo(const std::string& to, std::function<void()> change) {
+    beforeCopyTo_ = KeyOf(to);
+    beforeCopy_ = std::move(change);
+  }
   // The disk as the next process finds it: no more failures.
   void Restart();
   int Calls() const { return calls_; }
+  // Reads of the disk (listings, kinds, file contents, digests), counted apart from the
+  // calls above and never failed.
+  int Reads() const { return reads_; }
   bool Crashed() const { return crashed_; }
 
   // InstallFileSystem
@@ -65,6 +87,8 @@ class MemoryFileSystem final : public InstallFileSystem, public DiscoveryReads {
   bool OnOneVolume(const std::string& from, const std::string& toFolder) override;
   bool CopyFlushed(const std::string& from, const std::string& to) override;
   bool SameBytes(const std::string& a, const std::string& b) override;
+  std::string Sha256Of(const std::string& path) override;
+  bool CopyVerified(const std::string& from, const std::string& to, const std::string& sha256) override;
   bool Copy(const std::string& from, const std::string& to) override;
   bool RemoveTree(const std::string& path) override;
   bool CreateTextFile(const std::string& path, const std::string& text) override;
@@ -88,6 +112,8 @@ class MemoryFileSystem final : public InstallFileSystem, public DiscoveryReads {
   // True when this call may act; counts it and applies failures and crashes.
   bool Admit(bool* halfCopy = nullptr);
   bool ParentIsFolder(const std::string& key) const;
+  // True when something at or below `key` is held.
+  bool HoldsBelow(const std::string& key) const;
   void Put(const std::string& path, Node node);
   // Every key at or below `key`.
   std::vector<std::string> Subtree(const std::string& key) const;
@@ -98,8 +124,12 @@ class MemoryFileSystem final : public InstallFileSystem, public DiscoveryReads {
   int crashAt_ = 0;
   bool halfCopy_ = false;
   bool diskFull_ = false;
+  std::string beforeCopyTo_;
+  std::function<void()> beforeCopy_;
+  std::multiset<std::string> held_;
   bool crashed_ = false;
   int calls_ = 0;
+  int reads_ = 0;
 };
 
 }  // namespace corvane::testing

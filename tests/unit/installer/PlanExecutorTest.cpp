@@ -1,6 +1,7 @@
 // The executor's rules in the situations that matter, on the in-memory disk.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -40,6 +41,58 @@ TEST(RunPlan, FullDiskDuringTheCopyPutsTheOldFileBackAndLeavesTheBackupAlone) {
     EXPECT_FALSE(scene.fs.IsFolder(scene.incoming));
     EXPECT_EQ(scene.FilesIn(scene.backup), (Files{{"1/tovalin.aip", "older"}})) << NameOf(change);
     EXPECT_EQ(scene.FilesIn(scene.pluginsFolder), pluginsBefore) << NameOf(change);
+  }
+}
+
+// The displaced copy lies in the backup area, which anything running as the user can
+// change. Another program swaps it after the move and then makes a later step fail:
+// the undo writes back only the bytes that were moved away, as a new file, and leaves
+// anything else in the backup, saying that the folders were not left as before.
+TEST(RunPlan, TheUndoPutsBackOnlyTheBytesThatWereMovedAway) {
+  const struct {
+    const char* what;
+    std::function<void(MemoryFileSystem&, const std::string&)> change;
+    bool putBack;
+  } cases[] = {
+      {"left alone", [](MemoryFileSystem&, const std::string&) {}, true},
+      {"another file put in its place",
+       [](MemoryFileSystem& fs, const std::string& moved) {
+         static_cast<void>(fs.RemoveTree(moved));
+         fs.AddFile(moved, "planted");
+       },
+       false},
+      {"a folder put in its place",
+       [](MemoryFileSystem& fs, const std::string& moved) {
+         static_cast<void>(fs.RemoveTree(moved));
+         fs.AddFile(moved + "\\Tovalin.aip", "planted");
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    for (const Place place : {Place::PlugIns, Place::ExtraFolder}) {
+      SCOPED_TRACE(std::string(c.what) + ", " + NameOf(place));
+      InstallScene scene(Change::Update, place);
+      const InstallPlan plan = scene.Plan();
+      const std::string moved = scene.incoming + "\\1\\Tovalin.aip";
+      scene.fs.BeforeCopyTo(scene.targetFolder + "\\.Tovalin.aip.part", [&] {
+        c.change(scene.fs, moved);
+        scene.fs.FailCall(scene.fs.Calls() + 1);  // this copy
+      });
+      const PlanResult result = RunPlan(plan, scene.fs);
+      EXPECT_FALSE(result.committed);
+      EXPECT_EQ(result.rolledBack, c.putBack);
+      EXPECT_EQ(ExitCodeOf(result), c.putBack ? PlanExitCode::FailedAsBefore : PlanExitCode::FailedChanged);
+      const std::string installed = scene.targetFolder + "\\Tovalin.aip";
+      if (c.putBack) {
+        EXPECT_EQ(scene.fs.Content(installed), "old");
+        EXPECT_FALSE(scene.fs.Exists(moved));
+      } else {
+        EXPECT_FALSE(scene.ContentExists("old")) << "nothing else had those bytes";
+        EXPECT_FALSE(scene.fs.Exists(installed));
+        EXPECT_TRUE(scene.ContentExists("planted"));
+        EXPECT_EQ(scene.LoadedPlugins().count("planted"), 0u) << "the planted bytes stay in the backup";
+      }
+    }
   }
 }
 
@@ -196,7 +249,8 @@ TEST(RecoverCutShortInstall, NothingWithoutTracesOrWithoutADataFolder) {
   const MemoryFileSystem::State withCollection = scene.fs.Disk();
   EXPECT_TRUE(scene.Recover());
   EXPECT_EQ(scene.fs.Disk(), withCollection);
-  EXPECT_EQ(scene.fs.Calls(), 0) << "without a data folder nothing is even read";
+  EXPECT_EQ(scene.fs.Calls(), 0) << "without a data folder nothing is changed";
+  EXPECT_EQ(scene.fs.Reads(), 0) << "without a data folder nothing is even read";
 }
 
 }  // namespace

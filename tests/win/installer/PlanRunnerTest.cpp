@@ -157,7 +157,39 @@ TEST(PlanRunner, RunsRecoveryPlans) {
 // A collection that anything running as the user could have planted, with a file of its
 // choice: no plan, recovery or not, moves a file out of the backup area into a plug-in
 // folder.
-TEST(PlanRunner, NoRecoveryMovesAFileOutOfTheBackupArea) {
+// The identity of the file at `path` (its volume's file index); 0 when it can't be read.
+unsigned long long FileIndex(const std::wstring& path) {
+  const HANDLE file = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 0;
+  BY_HANDLE_FILE_INFORMATION information{};
+  const bool read = GetFileInformationByHandle(file, &information) != FALSE;
+  CloseHandle(file);
+  return read ? (static_cast<unsigned long long>(information.nFileIndexHigh) << 32) | information.nFileIndexLow : 0;
+}
+
+// An update whose copy fails after the old plug-in went into the backup area: the undo
+// writes a new file with the bytes it read before the move; it never renames the file
+// that lies in the backup area (which the user's programs can change) back into the
+// plug-in folder.
+TEST(PlanRunner, AnUndoneUpdatePutsBackANewFileWithTheDisplacedBytes) {
+  ScratchFolder scratch;
+  PlanSite site(scratch, L"A");
+  const std::wstring installed = site.plugins + L"\\Tovalin.aip";
+  PutFile(installed, "old");
+  const unsigned long long before = FileIndex(installed);
+  ASSERT_NE(before, 0u);
+  InstallPlan failing = site.Install();
+  failing.sourceSha256 = std::string(64, 'f');  // no file has it: the copy fails
+  const std::vector<std::wstring> plans = {site.Write(WritePlanText(failing))};
+  EXPECT_EQ(RunList(WriteList(site.work / L"plans.txt", plans), plans), 0);
+  EXPECT_EQ(site.Answer(), "3");
+  EXPECT_EQ(FileText(installed), "old");
+  EXPECT_NE(FileIndex(installed), before) << "a new file, not the displaced one renamed back";
+  EXPECT_FALSE(PathExists(Utf8ToWide(site.backup) + L".incoming\\1\\Tovalin.aip"));
+}
+
+TEST(PlanRunner, NoRecoveryPlanMovesAFileOutOfTheBackupArea) {
   ScratchFolder scratch;
   PlanSite site(scratch, L"A");
   const std::string incoming = site.backup + ".incoming";
