@@ -15,7 +15,6 @@
 #include "installer/PlanPaths.h"
 #include "installer/PlanText.h"
 #include "installer/RecoveryWin.h"
-#include "installer/VerifiedCopyWin.h"
 #include "installer/WholeFilesWin.h"
 #include "support/TextConversionWin.h"
 
@@ -94,9 +93,9 @@ std::wstring ApplyOne(const IllustratorInstall& install, const std::wstring& sou
   }
   static_cast<void>(fs.CreateFolders(BackupRoot(context.dataFolder)));
   MadePlan made = MakePlan(install, source, backup);
-  // Taken now, while the unpacked file is the one the download step checked: every copy,
-  // here or in the elevated copy, takes only a file with these bytes.
-  if (!source.empty()) made.plan.sourceSha256 = FileSha256Hex(source);
+  // Read by the download step from the verified archive in memory: every copy, here or
+  // in the elevated copy, takes only a file with these bytes, whatever lies at `source`.
+  if (!source.empty()) made.plan.sourceSha256 = result.pluginSha256;
   if (made.plan.steps.empty() || workFolder.empty() || (!source.empty() && made.plan.sourceSha256.empty())) {
     Fail(result, DownloadKind::NotPutIn, true);
     return {};

@@ -23,6 +23,10 @@ struct DownloadResult {
   std::string text;         // the carried text, UTF-8
   std::wstring pluginFile;  // with Ok: the plug-in file of the unpacked release
   std::string sha256;       // with Ok: the release file's digest as the manifest gives it
+  // With Ok: the SHA-256 of the plug-in file, read from the verified archive in memory
+  // (64 lower-case hex digits); the unpacked file had it, and a plan copies only a file
+  // that has it.
+  std::string pluginSha256;
   // Filled by ApplyPlans.
   bool ok = false;             // a plan committed
   bool leftAsBefore = true;    // when not ok: the plug-in folders are as they were

@@ -2,6 +2,7 @@
 
 #include "i18n/Translate.h"
 #include "releases/ReleaseFileChoice.h"
+#include "releases/ZipPluginEntry.h"
 #include "service/Encodings.h"
 #include "service/Sha256.h"
 #include "service/Utf16.h"
@@ -84,6 +85,10 @@ DownloadResult FetchPluginFile(const ManagerEnvironment& environment, const Rele
   std::string body;
   if (std::optional<DownloadResult> failed = DownloadArchive(environment, install, *file, body, port)) return *failed;
   if (!MatchesManifest(body, *file)) return ResultOfKind(DownloadKind::Damaged);
+  // From the verified bytes in memory: whatever happens to the archive or the unpacked
+  // file on the disk, only a file with these bytes is ever placed.
+  const std::string pluginSha256 = PluginEntrySha256(body);
+  if (pluginSha256.empty()) return ResultOfKind(DownloadKind::NotUnpacked);
 
   // The name passed the release file name rule, so it stays inside the work folder.
   const std::wstring archive = tempFolder + L"\\" + WideName(file->name);
@@ -93,12 +98,13 @@ DownloadResult FetchPluginFile(const ManagerEnvironment& environment, const Rele
   const std::wstring unpacked = tempFolder + L"\\unpacked";
   if (!port.UnpackArchive(archive, unpacked)) return ResultOfKind(DownloadKind::NotUnpacked);
   std::wstring pluginFile = port.FindSinglePluginFile(unpacked);
-  if (pluginFile.empty()) return ResultOfKind(DownloadKind::NotUnpacked);
+  if (pluginFile.empty() || port.FileSha256(pluginFile) != pluginSha256) return ResultOfKind(DownloadKind::NotUnpacked);
   if (port.IsIllustratorRunning(install)) return ResultOfKind(DownloadKind::IllustratorRunning, DisplayName(install));
 
   DownloadResult result;
   result.pluginFile = std::move(pluginFile);
   result.sha256 = file->sha256;
+  result.pluginSha256 = pluginSha256;
   return result;
 }
 

@@ -30,6 +30,8 @@ class PluginFetchPort {
   virtual bool UnpackArchive(const std::wstring& archive, const std::wstring& destination) = 0;
   // The one plug-in file directly in the folder; empty with none or more than one.
   virtual std::wstring FindSinglePluginFile(const std::wstring& folder) = 0;
+  // The SHA-256 of a plain file, 64 lower-case hex digits; empty when it can't be read.
+  virtual std::string FileSha256(const std::wstring& path) = 0;
 };
 
 // After a 410 for `current`: the file to download instead, taken from the renewed

@@ -2,9 +2,10 @@
 
 #include "illustrator/ProcessSnapshotWin.h"
 #include "installer/SinglePluginFileWin.h"
-#include "installer/WholeFilesWin.h"
+#include "installer/VerifiedCopyWin.h"
 #include "releases/PluginFetch.h"
 #include "releases/ReleaseServiceWin.h"
+#include "releases/HeldArchiveWin.h"
 #include "releases/UnpackArchiveWin.h"
 #include "service/HttpClientWin.h"
 
@@ -22,8 +23,11 @@ class WinPluginFetchPort final : public PluginFetchPort {
     return DownloadToMemory(url, maxBytes, body);
   }
   ReleaseCheck AskForReleaseAgain() override { return AskForRelease(environment_); }
+  // The archive stays open, with no write or delete sharing, until this fetch ends:
+  // what tar.exe reads is what was written.
   bool WriteNewFile(const std::wstring& path, const std::string& bytes) override {
-    return corvane::WriteNewFile(path, bytes);
+    archive_ = WriteHeldArchive(path, bytes);
+    return static_cast<bool>(archive_);
   }
   bool UnpackArchive(const std::wstring& archive, const std::wstring& destination) override {
     return corvane::UnpackArchive(archive, destination);
@@ -31,9 +35,11 @@ class WinPluginFetchPort final : public PluginFetchPort {
   std::wstring FindSinglePluginFile(const std::wstring& folder) override {
     return corvane::FindSinglePluginFile(folder);
   }
+  std::string FileSha256(const std::wstring& path) override { return FileSha256Hex(path); }
 
  private:
   const ManagerEnvironment& environment_;
+  KernelHandle archive_;
 };
 
 }  // namespace

@@ -2,15 +2,26 @@
 
 #include <deque>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "releases/PluginFetch.h"
+#include "tools/signing/ZipWriter.h"
 #include "service/Encodings.h"
 #include "service/Sha256.h"
 
 namespace corvane {
 namespace {
 
-const std::string kArchive = "PK archive bytes";
+const std::string kPluginBytes = "the plug-in's bytes";
+
+// A release archive holding these entries, as the release builder makes it.
+std::string ZipOf(const std::vector<signing::ZipEntry>& entries) {
+  const std::optional<Bytes> archive = signing::MakeZipArchive(entries);
+  return archive ? std::string(archive->begin(), archive->end()) : std::string();
+}
+
+const std::string kArchive = ZipOf({{"Tovalin.aip", Bytes(kPluginBytes.begin(), kPluginBytes.end())}});
 
 std::string DigestOf(const std::string& bytes) { return HexLower(Sha256(AsBytes(bytes))); }
 
@@ -32,6 +43,7 @@ class FakeFetch final : public PluginFetchPort {
   bool unpacks = true;
   std::vector<std::pair<std::wstring, std::wstring>> unpacked;
   std::wstring pluginFile = L"C:\\T\\unpacked\\Tovalin.aip";
+  std::string unpackedBytes = kPluginBytes;  // what lies in the unpacked plug-in file
 
   bool IsIllustratorRunning(const IllustratorInstall&) override {
     const bool answer = running.empty() ? false : running.front();
@@ -60,6 +72,7 @@ class FakeFetch final : public PluginFetchPort {
     return unpacks;
   }
   std::wstring FindSinglePluginFile(const std::wstring&) override { return pluginFile; }
+  std::string FileSha256(const std::wstring&) override { return DigestOf(unpackedBytes); }
 };
 
 class FetchPluginFileTest : public ::testing::Test {
@@ -95,6 +108,7 @@ TEST_F(FetchPluginFileTest, GoodDownloadIsWrittenUnpackedAndFound) {
   ASSERT_EQ(result.kind, DownloadKind::Ok);
   EXPECT_EQ(result.pluginFile, L"C:\\T\\unpacked\\Tovalin.aip");
   EXPECT_EQ(result.sha256, DigestOf(kArchive));
+  EXPECT_EQ(result.pluginSha256, DigestOf(kPluginBytes)) << "read from the archive in memory";
   EXPECT_EQ(fake_.downloadLimits, std::vector<std::int64_t>{static_cast<std::int64_t>(kArchive.size())});
   EXPECT_EQ(fake_.written.at(L"C:\\T\\T-2025.zip"), kArchive);
   ASSERT_EQ(fake_.unpacked.size(), 1u);
@@ -213,6 +227,29 @@ TEST_F(FetchPluginFileTest, LaterStepsFailWithTheirKinds) {
   const DownloadResult result = Fetch();
   EXPECT_EQ(result.kind, DownloadKind::IllustratorRunning);
   EXPECT_EQ(result.text, DisplayName(install_));
+}
+
+// The plug-in's digest comes from the verified archive in memory. An archive swapped on
+// the disk before tar.exe read it, or an unpacked file swapped before it is looked at,
+// gives a plug-in file with other bytes, which is refused; so is an archive in which
+// the plug-in file can't be read.
+TEST_F(FetchPluginFileTest, AnUnpackedFileWithOtherBytesThanTheArchivesIsRefused) {
+  fake_.downloads = {{200, kArchive}};
+  fake_.unpackedBytes = "swapped on the disk";
+  EXPECT_EQ(Fetch().kind, DownloadKind::NotUnpacked);
+
+  const Bytes plugin(kPluginBytes.begin(), kPluginBytes.end());
+  for (const std::string& archive : {ZipOf({{"sub/Tovalin.aip", plugin}}), ZipOf({{"readme.txt", plugin}}),
+                                     ZipOf({{"Tovalin.aip", plugin}, {"Corvane.aip", plugin}}), std::string("not a zip")}) {
+    manifest_.files = {ArchiveFile()};
+    manifest_.files[0].size = static_cast<std::int64_t>(archive.size());
+    manifest_.files[0].sha256 = DigestOf(archive);
+    fake_.unpackedBytes = kPluginBytes;
+    fake_.written.clear();
+    fake_.downloads = {{200, archive}};
+    EXPECT_EQ(Fetch().kind, DownloadKind::NotUnpacked);
+    EXPECT_TRUE(fake_.written.empty()) << "refused before anything was written";
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "illustrator/IllustratorInstall.h"
 #include "installer/ApplyPlansWin.h"
 #include "installer/DataFolderWin.h"
+#include "installer/PlanExchange.h"
 #include "installer/WholeFilesWin.h"
 #include "PlanSite.h"
 #include "TestFolders.h"
@@ -50,6 +51,7 @@ class Operation {
     sources.push_back(*work.back() / L"unpacked\\Tovalin.aip");
     workFolders.push_back(work.back()->Path());
     results.emplace_back();
+    results.back().pluginSha256 = Sha256Hex("new");  // as the download step read it from the archive
   }
 
   // The real surroundings, but a write test that refuses the Illustrators marked
@@ -129,6 +131,26 @@ TEST(ApplyPlans, HeldBackPlansAreRunByTheElevatedCopyAndAnswerThroughExitFiles) 
 // Two Illustrators whose folders have the same last name: the first keeps the plain
 // backup folder, the other gets its own, also through the elevated copy, whose check
 // accepts that folder.
+// The plan carries the digest the download step read from the verified archive in
+// memory, not one taken from the unpacked file when the plan is made: a file swapped in
+// before that moment is placed neither here nor by the elevated copy.
+TEST(ApplyPlans, AnUnpackedFileSwappedBeforeThePlanIsMadeIsNeverPlaced) {
+  Operation operation;
+  operation.Add(L"Illustrator 2025", "old", false);
+  operation.Add(L"Illustrator 2024", "old", true);
+  for (const std::wstring& source : operation.sources) {
+    ASSERT_TRUE(DeleteFileW(source.c_str()));
+    PutFile(source, "evil");
+  }
+  ApplyPlans(operation.installs, operation.sources, operation.workFolders, operation.results, operation.Context());
+  EXPECT_EQ(FileText(operation.workFolders[0] + L"\\plan.txt.exit"), "3");
+  for (std::size_t index = 0; index < 2; ++index) {
+    EXPECT_FALSE(operation.results[index].ok) << index;
+    EXPECT_TRUE(operation.results[index].leftAsBefore) << index;
+    EXPECT_EQ(FileText(operation.Plugin(index)), "old") << index;
+  }
+}
+
 TEST(ApplyPlans, IllustratorsOfTheSameFolderNameKeepTheirBackupsApart) {
   Operation operation;
   operation.Add(L"C\\Adobe Illustrator 2025", "C old", true);

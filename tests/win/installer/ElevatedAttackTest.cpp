@@ -96,7 +96,9 @@ TEST(ElevatedAttack, AListWhoseLinesWereReorderedRunsNothing) {
   second.ExpectUntouched();
 }
 
-TEST(ElevatedAttack, ASwappedPlugInSourceIsNeverPlaced) {
+// The source swapped after the plan was made: the copy takes only the plan's digest.
+// (A swap before the plan is made: ApplyPlans.AnUnpackedFileSwappedBeforeThePlanIsMade.)
+TEST(ElevatedAttack, ASourceSwappedAfterThePlanWasMadeIsNeverPlaced) {
   ScratchFolder scratch;
   UpdateSite site(scratch);
   const std::wstring plan = site.Write(WritePlanText(site.Install()));
