@@ -57,6 +57,8 @@ std::vector<WideFolderEntry> ListFolder(const std::wstring& folder, bool* listed
 
 bool CopyTree(const std::wstring& from, const std::wstring& to) {
   const DWORD attributes = GetFileAttributesW(from.c_str());
+  // A link (junction, symbolic link, mount point) is neither followed nor copied.
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return false;
   const bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
   if (!folder) return CopyFileW(from.c_str(), to.c_str(), TRUE) != FALSE;
   if (!CreateDirectoryW(to.c_str(), nullptr)) return false;

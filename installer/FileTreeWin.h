@@ -25,7 +25,9 @@ struct WideFolderEntry {
 
 // A folder: creates `to` (no parents, not when it exists) and copies every entry by the
 // same rule, going on after a failed entry (the result is then false); a folder that
-// can't be listed counts as copied. Anything else: CopyFileW, failing when `to` exists.
+// can't be listed counts as copied. A link (reparse point) is not copied and makes the
+// result false; nothing behind it is read. Anything else: CopyFileW, failing when `to`
+// exists.
 [[nodiscard]] bool CopyTree(const std::wstring& from, const std::wstring& to);
 
 // Every file at or below `path` written through to the disk (FlushFileBuffers); a

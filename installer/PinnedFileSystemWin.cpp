@@ -1,15 +1,17 @@
 #include "installer/PinnedFileSystemWin.h"
 
 #include "installer/FileTreeWin.h"
+#include "installer/HeldFolderAccessWin.h"
 #include "installer/PinnedPathWin.h"
+#include "support/TextConversionWin.h"
 
 namespace corvane {
 
 bool PinnedInstallFileSystem::Exists(const std::string& path) { return files_.Exists(path); }
 
 bool PinnedInstallFileSystem::CreateFolders(const std::string& path) {
-  PinnedPaths pins;
-  return pins.Pin(WideInstallPath(path)) && files_.CreateFolders(path);
+  WinHeldFolderAccess access;
+  return CreateFoldersHeld(access, WideToUtf8(WideInstallPath(path)));
 }
 
 bool PinnedInstallFileSystem::Move(const std::string& from, const std::string& to) {
@@ -22,8 +24,8 @@ bool PinnedInstallFileSystem::OnOneVolume(const std::string& from, const std::st
 }
 
 bool PinnedInstallFileSystem::CopyFlushed(const std::string& from, const std::string& to) {
-  PinnedPaths pins;
-  return pins.Pin(WideInstallPath(from)) && pins.Pin(WideInstallPath(to)) && files_.CopyFlushed(from, to);
+  WinHeldFolderAccess access;
+  return CopyTreeHeld(access, WideToUtf8(WideInstallPath(from)), WideToUtf8(WideInstallPath(to)));
 }
 
 bool PinnedInstallFileSystem::SameBytes(const std::string& a, const std::string& b) { return files_.SameBytes(a, b); }

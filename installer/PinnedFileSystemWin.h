@@ -1,8 +1,9 @@
 // The install file system of the elevated copy: the Windows file system with every
 // path of a step held (PinnedPaths) while the step runs, so that no step writes, moves
 // or removes through a junction, symbolic link or mount point, and a removal that
-// never follows a link. Copies take only the verified plug-in file. One instance per
-// plan run.
+// never follows a link. New folders are made inside their held parents and a tree is
+// copied through held handles (HeldFolders.h). Copies take only the verified plug-in
+// file. One instance per plan run.
 #pragma once
 
 #include <string>
