@@ -18,6 +18,7 @@ using fuzz::Require;
 const PlanConfinement& Here() {
   static const PlanConfinement where{
       {"C:\\Program Files\\Adobe\\Adobe Illustrator 2025\\Plug-ins", "D:\\Extra Plug-ins\\"},
+      {"C:\\Program Files\\Adobe\\Adobe Illustrator 2025\\Plug-ins"},
       "C:\\Users\\ana\\AppData\\Roaming\\Tovalin\\Backup"};
   return where;
 }

@@ -100,27 +100,38 @@ std::vector<std::wstring> ManagerImports() {
   return image.Valid() ? image.ImportedDlls() : std::vector<std::wstring>{};
 }
 
-// The DLLs Windows always takes from System32, as the system lists them.
+// Windows 10's list of known DLLs, for a system that keeps none in its registry (Wine).
+constexpr const wchar_t* kWindowsKnownDlls[] = {
+    L"advapi32.dll", L"clbcatq.dll",  L"combase.dll", L"comdlg32.dll", L"coml2.dll",    L"difxapi.dll",
+    L"gdi32.dll",    L"gdiplus.dll",  L"imagehlp.dll", L"imm32.dll",   L"kernel32.dll", L"msctf.dll",
+    L"msvcrt.dll",   L"normaliz.dll", L"nsi.dll",      L"ole32.dll",   L"oleaut32.dll", L"psapi.dll",
+    L"rpcrt4.dll",   L"sechost.dll",  L"setupapi.dll", L"shcore.dll",  L"shell32.dll",  L"shlwapi.dll",
+    L"user32.dll",   L"wldap32.dll",  L"ws2_32.dll"};
+
+// The DLLs Windows always takes from System32: the system's own list, and ntdll, which
+// the loader itself is.
 std::set<std::wstring> KnownDlls() {
-  std::set<std::wstring> known;
+  std::set<std::wstring> known{L"ntdll.dll"};
   HKEY key = nullptr;
   if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\KnownDLLs", 0,
-                    KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
-    return known;
-  }
-  for (DWORD index = 0;; ++index) {
-    wchar_t name[256];
-    DWORD nameLength = 256;
-    wchar_t data[MAX_PATH] = {};
-    DWORD dataBytes = sizeof(data) - sizeof(wchar_t);
-    DWORD type = 0;
-    if (RegEnumValueW(key, index, name, &nameLength, nullptr, &type, reinterpret_cast<BYTE*>(data), &dataBytes) !=
-        ERROR_SUCCESS) {
-      break;
+                    KEY_QUERY_VALUE, &key) == ERROR_SUCCESS) {
+    for (DWORD index = 0;; ++index) {
+      wchar_t name[256];
+      DWORD nameLength = 256;
+      wchar_t data[MAX_PATH] = {};
+      DWORD dataBytes = sizeof(data) - sizeof(wchar_t);
+      DWORD type = 0;
+      if (RegEnumValueW(key, index, name, &nameLength, nullptr, &type, reinterpret_cast<BYTE*>(data), &dataBytes) !=
+          ERROR_SUCCESS) {
+        break;
+      }
+      if (type == REG_SZ) known.insert(Lower(data));
     }
-    if (type == REG_SZ) known.insert(Lower(data));
+    RegCloseKey(key);
   }
-  RegCloseKey(key);
+  if (known.size() == 1) {
+    for (const wchar_t* name : kWindowsKnownDlls) known.insert(name);
+  }
   return known;
 }
 
@@ -142,7 +153,6 @@ TEST(PlantedDlls, TheExecutableImportsOnlyKnownDlls) {
   const std::vector<std::wstring> imports = ManagerImports();
   ASSERT_FALSE(imports.empty()) << "the Manager's import table could not be read";
   const std::set<std::wstring> known = KnownDlls();
-  ASSERT_FALSE(known.empty()) << "the system's list of known DLLs could not be read";
   for (const std::wstring& name : imports) {
     EXPECT_TRUE(known.count(name) != 0 || name == kManifestDll) << "imports " << std::string(name.begin(), name.end());
   }
