@@ -115,7 +115,7 @@ bool ManagerWindow::CreateMainWindow() {
 
 void ManagerWindow::ApplyFrameAndTheme() {
   const MARGINS margins{0, 0, 1, 0};
-  DwmExtendFrameIntoClientArea(hwnd_, &margins);
+  corvane::DwmExtendFrameIntoClientArea(hwnd_, &margins);
   SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
                SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   dark_ = ReadTheme(hwnd_);

@@ -3,8 +3,7 @@
 #include <windows.h>
 #include <winternl.h>
 
-#include <algorithm>
-
+#include "installer/VerifiedCopyWin.h"
 #include "support/TextConversionWin.h"
 
 namespace corvane {
@@ -49,31 +48,6 @@ HeldFolderAccess::Kind KindOf(HANDLE handle) {
   if ((information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return HeldFolderAccess::Kind::Link;
   if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return HeldFolderAccess::Kind::Folder;
   return HeldFolderAccess::Kind::File;
-}
-
-bool ReadAll(HANDLE file, std::string& bytes) {
-  LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file, &size) || size.QuadPart < 0) return false;
-  bytes.resize(static_cast<std::size_t>(size.QuadPart));
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 16u << 20));
-    DWORD read = 0;
-    if (!ReadFile(file, bytes.data() + done, chunk, &read, nullptr) || read == 0) return false;
-    done += read;
-  }
-  return true;
-}
-
-bool WriteAll(HANDLE file, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 16u << 20));
-    DWORD written = 0;
-    if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written != chunk) return false;
-    done += written;
-  }
-  return FlushFileBuffers(file) != FALSE;
 }
 
 }  // namespace
@@ -131,14 +105,14 @@ bool WinHeldFolderAccess::List(Handle folder, std::vector<std::string>& names) {
   return GetLastError() == ERROR_NO_MORE_FILES;
 }
 
-bool WinHeldFolderAccess::CopyFile(Handle file, Handle folder, const std::string& name) {
+bool WinHeldFolderAccess::CopyFileInto(Handle file, Handle folder, const std::string& name) {
   if (file >= handles_.size() || folder >= handles_.size()) return false;
   std::string bytes;
-  if (!ReadAll(handles_[file].Get(), bytes)) return false;
+  if (!ReadWholeHandle(handles_[file].Get(), bytes, kMaxPluginFileBytes)) return false;
   KernelHandle made;
   const NTSTATUS status =
       OpenRelative(handles_[folder].Get(), name, {GENERIC_WRITE, FILE_CREATE, kNoFollow | FILE_NON_DIRECTORY_FILE}, made);
-  return status >= 0 && WriteAll(made.Get(), bytes);
+  return status >= 0 && WriteWholeHandle(made.Get(), bytes);
 }
 
 }  // namespace corvane

@@ -18,7 +18,7 @@ class WinHeldFolderAccess final : public HeldFolderAccess {
   Kind Open(Handle folder, const std::string& name, Handle& entry) override;
   Kind Create(Handle folder, const std::string& name, Handle& entry) override;
   bool List(Handle folder, std::vector<std::string>& names) override;
-  bool CopyFile(Handle file, Handle folder, const std::string& name) override;
+  bool CopyFileInto(Handle file, Handle folder, const std::string& name) override;
 
  private:
   Kind Keep(KernelHandle handle, Handle& entry);

@@ -56,7 +56,7 @@ bool CopyEntry(HeldFolderAccess& access, Handle fromFolder, const std::string& n
                const std::string& copyName) {
   Handle entry = 0;
   const Kind kind = access.Open(fromFolder, name, entry);
-  if (kind == Kind::File) return access.CopyFile(entry, toFolder, copyName);
+  if (kind == Kind::File) return access.CopyFileInto(entry, toFolder, copyName);
   if (kind != Kind::Folder) return false;  // a link is neither followed nor copied
   Handle made = 0;
   if (access.Create(toFolder, copyName, made) != Kind::Folder) return false;

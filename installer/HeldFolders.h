@@ -32,7 +32,7 @@ class HeldFolderAccess {
   virtual bool List(Handle folder, std::vector<std::string>& names) = 0;
   // Creates the file `name` in a held folder with the bytes of a held file, flushed to
   // the disk; fails when the name is taken. A failed copy may leave part of it.
-  virtual bool CopyFile(Handle file, Handle folder, const std::string& name) = 0;
+  virtual bool CopyFileInto(Handle file, Handle folder, const std::string& name) = 0;
 };
 
 // Creates the folder `path` (fully qualified) and its missing parents, each inside its

@@ -24,10 +24,25 @@ bool IsPlainFile(HANDLE file) {
   return (information.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
 }
 
-bool ReadAllOf(HANDLE file, std::string& bytes) {
+// The file's whole content, read from one handle that nobody can write through.
+bool ReadPlainFile(const std::wstring& path, std::string& bytes) {
+  const KernelHandle file = OpenUnchangeable(path);
+  return file && IsPlainFile(file.Get()) && ReadWholeHandle(file.Get(), bytes, kMaxPluginFileBytes);
+}
+
+bool WriteNewFlushed(const std::wstring& path, const std::string& bytes) {
+  // CREATE_NEW fails on any existing name, also a dangling link, so nothing is written
+  // through a link planted at the target's name.
+  const KernelHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  return file && WriteWholeHandle(file.Get(), bytes);
+}
+
+}  // namespace
+
+bool ReadWholeHandle(HANDLE file, std::string& bytes, unsigned long long maxBytes) {
   LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file, &size) || size.QuadPart < 0 ||
-      static_cast<unsigned long long>(size.QuadPart) > kMaxPluginFileBytes) {
+  if (!GetFileSizeEx(file, &size) || size.QuadPart < 0 || static_cast<unsigned long long>(size.QuadPart) > maxBytes) {
     return false;
   }
   bytes.resize(static_cast<std::size_t>(size.QuadPart));
@@ -41,29 +56,16 @@ bool ReadAllOf(HANDLE file, std::string& bytes) {
   return true;
 }
 
-// The file's whole content, read from one handle that nobody can write through.
-bool ReadPlainFile(const std::wstring& path, std::string& bytes) {
-  const KernelHandle file = OpenUnchangeable(path);
-  return file && IsPlainFile(file.Get()) && ReadAllOf(file.Get(), bytes);
-}
-
-bool WriteNewFlushed(const std::wstring& path, const std::string& bytes) {
-  // CREATE_NEW fails on any existing name, also a dangling link, so nothing is written
-  // through a link planted at the target's name.
-  const KernelHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-  if (!file) return false;
+bool WriteWholeHandle(HANDLE file, const std::string& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 16u << 20));
     DWORD written = 0;
-    if (!WriteFile(file.Get(), bytes.data() + done, chunk, &written, nullptr) || written != chunk) return false;
+    if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written != chunk) return false;
     done += written;
   }
-  return FlushFileBuffers(file.Get()) != FALSE;
+  return FlushFileBuffers(file) != FALSE;
 }
-
-}  // namespace
 
 bool CopyVerifiedFile(const std::wstring& from, const std::wstring& to, std::string_view sha256Hex) {
   std::string bytes;

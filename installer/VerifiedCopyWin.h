@@ -2,6 +2,8 @@
 // written. Any thread.
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,14 @@ inline constexpr unsigned long long kMaxPluginFileBytes = 512ULL * 1024 * 1024;
 // name) and writes and flushes those same bytes. False otherwise; a failed write may
 // leave part of `to` behind.
 [[nodiscard]] bool CopyVerifiedFile(const std::wstring& from, const std::wstring& to, std::string_view sha256Hex);
+
+// Reads the whole file behind an open handle, from where its position stands (the start
+// for a fresh handle); false when it is larger than `maxBytes` or can't be read whole.
+[[nodiscard]] bool ReadWholeHandle(HANDLE file, std::string& bytes, unsigned long long maxBytes);
+
+// Writes all bytes through an open handle and flushes them to the disk; false when any
+// could not be written.
+[[nodiscard]] bool WriteWholeHandle(HANDLE file, const std::string& bytes);
 
 // The SHA-256 of a plain file as 64 lower-case hex digits, read the same way; empty
 // when it can't be read.

@@ -48,7 +48,7 @@ std::optional<SplitUrl> CrackUrl(const std::string& url, const UrlLimits& limits
   parts.dwUrlPathLength = limits.path;
   parts.lpszExtraInfo = extra.data();
   parts.dwExtraInfoLength = limits.extra;
-  if (!WinHttpCrackUrl(wide.c_str(), static_cast<DWORD>(wide.size()), 0, &parts)) return std::nullopt;
+  if (!corvane::WinHttpCrackUrl(wide.c_str(), static_cast<DWORD>(wide.size()), 0, &parts)) return std::nullopt;
   SplitUrl split;
   split.scheme = parts.nScheme;
   split.host.assign(parts.lpszHostName, parts.dwHostNameLength);

@@ -1,6 +1,8 @@
 // WinHTTP, loaded from System32 at its first use (SystemDllsWin.h). Each function has
 // the name and signature of the system's, inside the namespace, so that calls in it
-// reach these; each fails as the system's does when WinHTTP can't be loaded.
+// reach these (one given a URL_COMPONENTS names it as corvane::, or argument-dependent
+// lookup would find the system's too); each fails as the system's does when WinHTTP
+// can't be loaded.
 #pragma once
 
 #include <windows.h>

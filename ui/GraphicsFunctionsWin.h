@@ -1,7 +1,9 @@
 // Direct2D, DirectWrite and the desktop window manager, loaded from System32 at their
 // first use (SystemDllsWin.h). Each function has the name and signature of the
-// system's, inside the namespace, so that calls in it reach these; each fails as the
-// system's does when its DLL can't be loaded.
+// system's, inside the namespace; a call whose arguments are of the system's own types
+// (a GUID, an HWND, MARGINS) names them as corvane:: so that argument-dependent lookup
+// does not find the system's declaration too. Each fails as the system's does when its
+// DLL can't be loaded.
 #pragma once
 
 #include <windows.h>

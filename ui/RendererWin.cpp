@@ -31,7 +31,7 @@ D2D1_SIZE_U ClientSize(HWND window) {
 ComPtr<ID2D1Factory1> MakeFactory() {
   ComPtr<ID2D1Factory1> factory;
   const D2D1_FACTORY_OPTIONS options{D2D1_DEBUG_LEVEL_NONE};
-  if (FAILED(D2D1CreateFactory(D2D1_FACTORY_TYPE_SINGLE_THREADED, __uuidof(ID2D1Factory1), &options,
+  if (FAILED(corvane::D2D1CreateFactory(D2D1_FACTORY_TYPE_SINGLE_THREADED, __uuidof(ID2D1Factory1), &options,
                                reinterpret_cast<void**>(factory.GetAddressOf())))) {
     return nullptr;
   }
@@ -40,7 +40,7 @@ ComPtr<ID2D1Factory1> MakeFactory() {
 
 ComPtr<IDWriteFactory> MakeWriteFactory() {
   ComPtr<IDWriteFactory> factory;
-  if (FAILED(DWriteCreateFactory(DWRITE_FACTORY_TYPE_SHARED, __uuidof(IDWriteFactory),
+  if (FAILED(corvane::DWriteCreateFactory(DWRITE_FACTORY_TYPE_SHARED, __uuidof(IDWriteFactory),
                                  reinterpret_cast<IUnknown**>(factory.GetAddressOf())))) {
     return nullptr;
   }

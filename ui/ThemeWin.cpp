@@ -27,7 +27,7 @@ bool ReadTheme(HWND window) {
   if (window != nullptr) {
     const BOOL useDark = dark ? TRUE : FALSE;
     // Systems before Windows 10 20H1 refuse the attribute; their frame just stays light.
-    DwmSetWindowAttribute(window, kImmersiveDarkMode, &useDark, sizeof(useDark));
+    corvane::DwmSetWindowAttribute(window, kImmersiveDarkMode, &useDark, sizeof(useDark));
   }
   return dark;
 }

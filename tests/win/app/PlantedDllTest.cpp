@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <cwctype>
 #include <fstream>
 #include <iterator>
@@ -15,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "installer/PlanExchange.h"
+#include "installer/WholeFilesWin.h"
 #include "support/SystemDllsWin.h"
 #include "tests/win/common/ManagerProcess.h"
 #include "tests/win/common/ScratchFolder.h"
@@ -29,59 +33,63 @@ std::wstring Lower(std::wstring text) {
   return text;
 }
 
+std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+
 std::string ReadBytes(const std::wstring& path) {
   std::ifstream file(path.c_str(), std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 // A PE32+ image as it lies in its file: relative addresses turned into file offsets.
+// Records are copied out of the bytes, which need not be aligned for them.
 class ImageFile {
  public:
   explicit ImageFile(std::string bytes) : bytes_(std::move(bytes)) {
-    if (bytes_.size() < sizeof(IMAGE_DOS_HEADER)) return;
-    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(bytes_.data());
-    const auto offset = static_cast<std::size_t>(dos->e_lfanew);
-    if (dos->e_magic != IMAGE_DOS_SIGNATURE || offset + sizeof(IMAGE_NT_HEADERS64) > bytes_.size()) return;
-    headers_ = reinterpret_cast<const IMAGE_NT_HEADERS64*>(bytes_.data() + offset);
-    if (headers_->Signature != IMAGE_NT_SIGNATURE || headers_->OptionalHeader.Magic != IMAGE_NT_OPTIONAL_HDR64_MAGIC) {
-      headers_ = nullptr;
-    }
+    IMAGE_DOS_HEADER dos{};
+    if (!Read(0, dos) || dos.e_magic != IMAGE_DOS_SIGNATURE) return;
+    const auto offset = static_cast<std::size_t>(dos.e_lfanew);
+    valid_ = Read(offset, headers_) && headers_.Signature == IMAGE_NT_SIGNATURE &&
+             headers_.OptionalHeader.Magic == IMAGE_NT_OPTIONAL_HDR64_MAGIC;
+    sections_ = offset + offsetof(IMAGE_NT_HEADERS64, OptionalHeader) + headers_.FileHeader.SizeOfOptionalHeader;
   }
-  bool Valid() const { return headers_ != nullptr; }
+  bool Valid() const { return valid_; }
 
   // The names of the DLLs its import and delay-import tables name, lower case.
   std::vector<std::wstring> ImportedDlls() const {
     std::vector<std::wstring> names;
-    const IMAGE_DATA_DIRECTORY& imports = headers_->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-    for (DWORD at = imports.VirtualAddress; imports.Size != 0; at += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
-      const auto* entry = At<IMAGE_IMPORT_DESCRIPTOR>(at);
-      if (entry == nullptr || entry->Name == 0) break;
-      names.push_back(NameAt(entry->Name));
+    const IMAGE_DATA_DIRECTORY& imports = headers_.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    IMAGE_IMPORT_DESCRIPTOR entry{};
+    for (DWORD at = imports.VirtualAddress; imports.Size != 0 && Read(OffsetOf(at), entry) && entry.Name != 0;
+         at += sizeof(entry)) {
+      names.push_back(NameAt(entry.Name));
     }
-    const IMAGE_DATA_DIRECTORY& delayed = headers_->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_DELAY_IMPORT];
-    for (DWORD at = delayed.VirtualAddress; delayed.Size != 0; at += sizeof(IMAGE_DELAYLOAD_DESCRIPTOR)) {
-      const auto* entry = At<IMAGE_DELAYLOAD_DESCRIPTOR>(at);
-      if (entry == nullptr || entry->DllNameRVA == 0) break;
-      names.push_back(NameAt(entry->DllNameRVA));
+    const IMAGE_DATA_DIRECTORY& delayed = headers_.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_DELAY_IMPORT];
+    IMAGE_DELAYLOAD_DESCRIPTOR delayedEntry{};
+    for (DWORD at = delayed.VirtualAddress; delayed.Size != 0 && Read(OffsetOf(at), delayedEntry) &&
+                                            delayedEntry.DllNameRVA != 0;
+         at += sizeof(delayedEntry)) {
+      names.push_back(NameAt(delayedEntry.DllNameRVA));
     }
     return names;
   }
 
  private:
+  template <typename Record>
+  bool Read(std::size_t offset, Record& record) const {
+    if (offset > bytes_.size() || bytes_.size() - offset < sizeof(Record)) return false;
+    std::memcpy(&record, bytes_.data() + offset, sizeof(Record));
+    return true;
+  }
   // The file offset of a relative address, or the file's size when no section holds it.
   std::size_t OffsetOf(DWORD address) const {
-    const IMAGE_SECTION_HEADER* section = IMAGE_FIRST_SECTION(headers_);
-    for (WORD index = 0; index < headers_->FileHeader.NumberOfSections; ++index, ++section) {
-      if (address >= section->VirtualAddress && address < section->VirtualAddress + section->SizeOfRawData) {
-        return section->PointerToRawData + (address - section->VirtualAddress);
+    IMAGE_SECTION_HEADER section{};
+    for (WORD index = 0; index < headers_.FileHeader.NumberOfSections; ++index) {
+      if (!Read(sections_ + index * sizeof(section), section)) break;
+      if (address >= section.VirtualAddress && address < section.VirtualAddress + section.SizeOfRawData) {
+        return section.PointerToRawData + (address - section.VirtualAddress);
       }
     }
     return bytes_.size();
-  }
-  template <typename Record>
-  const Record* At(DWORD address) const {
-    const std::size_t offset = OffsetOf(address);
-    return offset + sizeof(Record) <= bytes_.size() ? reinterpret_cast<const Record*>(bytes_.data() + offset) : nullptr;
   }
   std::wstring NameAt(DWORD address) const {
     std::wstring name;
@@ -92,7 +100,9 @@ class ImageFile {
   }
 
   std::string bytes_;
-  const IMAGE_NT_HEADERS64* headers_ = nullptr;
+  IMAGE_NT_HEADERS64 headers_{};
+  std::size_t sections_ = 0;
+  bool valid_ = false;
 };
 
 std::vector<std::wstring> ManagerImports() {
@@ -183,16 +193,21 @@ TEST(PlantedDlls, NoneIsLoadedByTheElevatedRunOrAnOrdinaryStart) {
   const std::vector<std::wstring> planted = DllsToPlant();
   ASSERT_FALSE(planted.empty());
   const struct {
-    const wchar_t* arguments;
-    bool window;     // an ordinary start: its window is closed once it shows
+    bool elevatedRun;  // "--run-plans" with a list and its digest; otherwise an ordinary start
     long exitCode;
   } starts[] = {
-      {L"--run-plans", false, 5},  // no plans list and no digests: runs nothing
-      {L"", true, 0},
+      {true, 0},   // the list names no plan of a work folder: it runs none
+      {false, 0},  // its window is closed once it shows
   };
   for (const auto& start : starts) {
-    SCOPED_TRACE(testing::Message() << "arguments \"" << std::string(start.arguments, start.arguments + wcslen(start.arguments)) << "\"");
+    SCOPED_TRACE(start.elevatedRun ? "--run-plans" : "an ordinary start");
     const ScratchFolder folder(L"corvane-planted-");
+    std::wstring arguments;
+    if (start.elevatedRun) {
+      const std::string list = "C:\\nowhere\\plan.txt\n";
+      ASSERT_TRUE(corvane::WriteNewFile(folder / L"plans.txt", list));
+      arguments = L"--run-plans \"" + (folder / L"plans.txt") + L"\" --digests " + Wide(corvane::Sha256Hex(list));
+    }
     const std::wstring program = folder / L"TovalinManager.exe";
     ASSERT_TRUE(CopyFileW(corvane::testing::BuiltManagerPath().c_str(), program.c_str(), TRUE));
     for (const std::wstring& name : planted) {
@@ -201,9 +216,9 @@ TEST(PlantedDlls, NoneIsLoadedByTheElevatedRunOrAnOrdinaryStart) {
     long exitCode = -1;
     {
       const NativeFirstOverride override(planted);
-      ManagerProcess manager(start.arguments, program);
+      ManagerProcess manager(arguments, program);
       ASSERT_TRUE(manager.Started());
-      if (start.window) {
+      if (!start.elevatedRun) {
         const HWND window = corvane::testing::WaitForManagerWindow(manager.Id(), 30000);
         EXPECT_NE(window, nullptr) << "no visible Manager window";
         if (window != nullptr) PostMessageW(window, WM_CLOSE, 0, 0);

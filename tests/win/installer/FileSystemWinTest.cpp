@@ -6,6 +6,7 @@
 #include <string>
 
 #include "installer/FileTreeWin.h"
+#include "installer/HeldFolderAccessWin.h"
 #include "installer/InstallFileSystemWin.h"
 #include "installer/InstallTempFolderWin.h"
 #include "installer/SinglePluginFileWin.h"
@@ -119,6 +120,35 @@ TEST(CopyTree, IntoAMissingParentCreatesNothing) {
   EXPECT_TRUE(CopyTree(scratch / L"from", scratch / L"to"));
   EXPECT_EQ(FileText(scratch / L"to\\sub\\b.txt"), "b");
   EXPECT_FALSE(CopyTree(scratch / L"from", scratch / L"to"));  // exists
+}
+
+// The held handles on the Windows file system: folders made inside their held parents,
+// a tree copied entry by entry. (The races with junctions are proved on the in-memory
+// disk: Wine can't make junctions.)
+TEST(HeldFolders, MakeFoldersAndCopyATreeThroughHeldHandles) {
+  ScratchFolder scratch;
+  {
+    WinHeldFolderAccess access;
+    EXPECT_TRUE(CreateFoldersHeld(access, Utf8(scratch / L"made\\one\\two")));
+  }
+  EXPECT_TRUE(PathExists(scratch / L"made\\one\\two"));
+  PutFile(scratch / L"file", "x");
+  {
+    WinHeldFolderAccess access;
+    EXPECT_TRUE(CreateFoldersHeld(access, Utf8(scratch / L"made\\one")));  // already there
+    EXPECT_FALSE(CreateFoldersHeld(access, Utf8(scratch / L"file\\below")));
+  }
+  PutFile(scratch / L"from\\a.txt", "a");
+  PutFile(scratch / L"from\\sub\\b.txt", "b");
+  {
+    WinHeldFolderAccess access;
+    EXPECT_TRUE(CopyTreeHeld(access, Utf8(scratch / L"from"), Utf8(scratch / L"made\\to")));
+    EXPECT_TRUE(CopyTreeHeld(access, Utf8(scratch / L"from\\a.txt"), Utf8(scratch / L"made\\a copy.txt")));
+    EXPECT_FALSE(CopyTreeHeld(access, Utf8(scratch / L"from"), Utf8(scratch / L"made\\to")));  // exists
+  }
+  EXPECT_EQ(FileText(scratch / L"made\\to\\a.txt"), "a");
+  EXPECT_EQ(FileText(scratch / L"made\\to\\sub\\b.txt"), "b");
+  EXPECT_EQ(FileText(scratch / L"made\\a copy.txt"), "a");
 }
 
 TEST(FindSinglePluginFile, ExactlyOnePlugInFileDirectlyInTheFolder) {
