@@ -50,7 +50,7 @@ bool MemoryFolderAccess::List(Handle folder, std::vector<std::string>& names) {
   return true;
 }
 
-bool MemoryFolderAccess::CopyFile(Handle file, Handle folder, const std::string& name) {
+bool MemoryFolderAccess::CopyFileInto(Handle file, Handle folder, const std::string& name) {
   const std::string target = JoinPlanPath(paths_.at(folder), name);
   if (fs_.IsLink(target) || fs_.IsFile(target) || fs_.IsFolder(target)) return false;
   fs_.AddFile(target, fs_.Content(paths_.at(file)));

@@ -29,7 +29,7 @@ class MemoryFolderAccess final : public HeldFolderAccess {
   Kind Open(Handle folder, const std::string& name, Handle& entry) override;
   Kind Create(Handle folder, const std::string& name, Handle& entry) override;
   bool List(Handle folder, std::vector<std::string>& names) override;
-  bool CopyFile(Handle file, Handle folder, const std::string& name) override;
+  bool CopyFileInto(Handle file, Handle folder, const std::string& name) override;
 
  private:
   Kind OpenPath(const std::string& path, Handle& entry);
