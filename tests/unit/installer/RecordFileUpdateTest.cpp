@@ -31,7 +31,8 @@ struct MemoryDocument {
   std::vector<std::string> keptAside;
   int waits = 0;
 
-  // Holds the first read until released, so that another thread can act meanwhile.
+  // Holds the first read, after it has taken the bytes, until released, so that another
+  // thread can act between that read and its write.
   bool holdFirstRead = false;
   std::mutex gate;
   std::condition_variable gateChanged;
@@ -63,17 +64,9 @@ class MemoryRecordFile : public RecordFile {
   explicit MemoryRecordFile(MemoryDocument& document) : document_(document) {}
 
   RecordFileRead Read(std::string& bytes) override {
+    const RecordFileRead read = ReadNow(bytes);
     document_.HoldIfFirst();
-    bytes.clear();
-    if (!document_.reads.empty()) {
-      const ScriptedRead next = document_.reads.front();
-      document_.reads.pop_front();
-      if (next.kind == RecordFileRead::Read) bytes = next.bytes;
-      return next.kind;
-    }
-    if (!document_.text) return RecordFileRead::Missing;
-    bytes = *document_.text;
-    return RecordFileRead::Read;
+    return read;
   }
   bool KeepAside() override {
     if (document_.keepAsideFails || !document_.text) return false;
@@ -95,6 +88,19 @@ class MemoryRecordFile : public RecordFile {
   }
 
  private:
+  RecordFileRead ReadNow(std::string& bytes) {
+    bytes.clear();
+    if (!document_.reads.empty()) {
+      const ScriptedRead next = document_.reads.front();
+      document_.reads.pop_front();
+      if (next.kind == RecordFileRead::Read) bytes = next.bytes;
+      return next.kind;
+    }
+    if (!document_.text) return RecordFileRead::Missing;
+    bytes = *document_.text;
+    return RecordFileRead::Read;
+  }
+
   MemoryDocument& document_;
 };
 
