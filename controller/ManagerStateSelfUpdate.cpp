@@ -17,7 +17,7 @@ void ManagerState::ApplyManagerOffer() {
 }
 
 void ManagerState::ManagerUpdate() {
-  if (!managerOffer_.offered || managerUpdating_) return;
+  if (!Allowed(Action::ManagerUpdate)) return;
   managerUpdating_ = true;
   managerUpdateMessage_.clear();
   managerUpdateCode_.clear();
@@ -61,6 +61,7 @@ void ManagerState::FillManagerBanner(ManagerView& view) const {
   } else {
     view.managerNotice = managerOffer_.message;
     view.managerButtonLabel = managerOffer_.button;
+    view.managerButtonEnabled = MayStart(Action::ManagerUpdate);
   }
 }
 

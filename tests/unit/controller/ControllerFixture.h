@@ -25,7 +25,7 @@ class ControllerTest : public ::testing::Test {
     };
     callbacks.changed = [this] { ++changes; };
     callbacks.closeWindow = [this] { ++closes; };
-    callbacks.confirmRemove = [this](int card) { removeConfirmations.push_back(card); };
+    callbacks.confirmRemove = [this](const std::string& key) { removeConfirmations.push_back(key); };
     state = std::make_unique<ManagerState>(environment, platform, std::move(callbacks));
   }
 
@@ -40,6 +40,11 @@ class ControllerTest : public ::testing::Test {
   void RunCompletion() { ASSERT_TRUE(ui->RunNext()) << "no completion came"; }
 
   ManagerView View() const { return state->View(); }
+  // The installation key of the card shown at `card`; a made-up key past the list.
+  std::string Key(std::size_t card) const {
+    const ManagerView view = View();
+    return card < view.installations.size() ? view.installations[card].key : "no such card " + std::to_string(card);
+  }
   std::string Note(std::size_t card) const { return View().installations.at(card).notice.text; }
   std::vector<std::string> Notes() const {
     std::vector<std::string> notes;
@@ -53,7 +58,7 @@ class ControllerTest : public ::testing::Test {
   std::unique_ptr<ManagerState> state;
   int changes = 0;
   int closes = 0;
-  std::vector<int> removeConfirmations;  // -1: everything
+  std::vector<std::string> removeConfirmations;  // empty: everything
 };
 
 }  // namespace corvane::testing

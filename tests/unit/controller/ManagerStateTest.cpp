@@ -170,7 +170,7 @@ TEST_F(ControllerTest, FailedFetchOffersTryAgainAndShowsTheMessage) {
   EXPECT_EQ(view.infoLines[0].text, "No connection to the Tovalin server. Check the internet connection.");
   EXPECT_TRUE(view.infoLines[0].danger);
   platform->SetReleaseAnswer(Accepted(kRelease));
-  state->InvokeAction(kRetryRelease, -1);
+  state->InvokeAction(kRetryRelease, {});
   RunCompletion();
   view = View();
   EXPECT_FALSE(view.retryVisible);
@@ -181,7 +181,7 @@ TEST_F(ControllerTest, LanguageSwitchClearsNotesAndFetchesAgain) {
   const LanguageGuard english("en");
   platform->SetIllustrators({FoundIllustrator("2025", "29.2.1", "1.0.3")});
   Start(NoAnswer());
-  state->Reinstall(0);
+  state->Reinstall(Key(0));
   state->CheckForUpdates();
   RunCompletion();
   ASSERT_EQ(Note(0), "Reinstalling needs the internet.");
@@ -207,7 +207,7 @@ TEST_F(ControllerTest, ShouldCloseOnlyForAnIdleManagerAndAnIllustratorWithThePlu
   state->CheckForUpdates();
   EXPECT_FALSE(state->ShouldCloseForIllustrator(with)) << "an update check runs";
   RunCompletion();
-  state->Install(0);
+  state->Install(Key(0));
   EXPECT_FALSE(state->ShouldCloseForIllustrator(with)) << "an install runs";
   RunCompletion();
 }
@@ -224,13 +224,13 @@ TEST_F(ControllerTest, SetUpSelectionFollowsTheCardsUntilTheUserEditsIt) {
   EXPECT_FALSE(view.installations[2].selectable);
   EXPECT_TRUE(view.installReady);
   EXPECT_EQ(view.installVersion, "1.0.3");
-  state->ToggleSelected(2);
+  state->ToggleSelected(Key(2));
   EXPECT_FALSE(View().installations[2].selected) << "a card that cannot be installed is never selected";
-  state->ToggleSelected(0);
+  state->ToggleSelected(Key(0));
   state->Update();
   EXPECT_FALSE(View().installations[0].selected) << "an edited selection stays edited";
   EXPECT_TRUE(View().installations[1].selected);
-  state->ToggleSelected(1);
+  state->ToggleSelected(Key(1));
   EXPECT_FALSE(View().installReady);
 }
 
