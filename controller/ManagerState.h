@@ -47,6 +47,8 @@ struct ManagerCallbacks {
   // The page asks for a remove confirmation: an installation's key, or an empty key
   // for everything.
   std::function<void(const std::string& key)> confirmRemove;
+  // How background jobs get their thread; empty for a detached std::thread.
+  JobStarter startJob;
 };
 
 // What changes plug-in folders now; the numbers are the kinds of PleaseWaitText.
@@ -250,6 +252,7 @@ class ManagerState {
   std::int64_t checkTime_ = 0;
   std::string updateNote_;
   bool checking_ = false;
+  int checkRound_ = 0;  // update checks started so far
 
   // The operation that changes plug-in folders now and the cards it works on; the
   // removal of everything names the card of its current step.

@@ -120,7 +120,7 @@ void ManagerState::InstallOne(const std::string& key, bool update) {
   const InstallJob job = MakeInstallJob({card->install});
   Changed();
   RunInBackground<InstallOutcome>(
-      callbacks_.post, liveness_.Watch(), [job] { return RunInstallJob(job); },
+      callbacks_.startJob, callbacks_.post, liveness_.Watch(), [job] { return RunInstallJob(job); },
       [this, key, update](InstallOutcome outcome) { CompleteInstallOne(key, update, std::move(outcome)); });
 }
 
@@ -166,7 +166,7 @@ void ManagerState::InstallBatch(const std::vector<std::string>& keys, bool updat
   StartWork(update ? Work::Update : Work::Install, {worked.begin(), worked.end()});
   Changed();
   RunInBackground<InstallOutcome>(
-      callbacks_.post, liveness_.Watch(), [job = MakeInstallJob(installs, setup && setupNeeded_)] {
+      callbacks_.startJob, callbacks_.post, liveness_.Watch(), [job = MakeInstallJob(installs, setup && setupNeeded_)] {
         return RunInstallJob(job);
       },
       [this, worked, update, setup](InstallOutcome outcome) {

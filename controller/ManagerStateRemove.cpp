@@ -71,7 +71,7 @@ void ManagerState::RemoveNow(const std::string& key) {
   StartWork(Work::Remove, {key});
   Changed();
   RunInBackground<std::vector<DownloadResult>>(
-      callbacks_.post, liveness_.Watch(),
+      callbacks_.startJob, callbacks_.post, liveness_.Watch(),
       [platform = platform_, install = card->install] { return RemovePlugins(*platform, {install}); },
       [this, key, successText](std::vector<DownloadResult> results) {
         CompleteRemoveNow(key, successText, FirstOrMissing(results));
@@ -139,7 +139,7 @@ void ManagerState::RemoveIllustratorStep(std::size_t step) {
   StartWork(Work::Remove, {key});
   Changed();
   RunInBackground<std::vector<DownloadResult>>(
-      callbacks_.post, liveness_.Watch(),
+      callbacks_.startJob, callbacks_.post, liveness_.Watch(),
       [platform = platform_, install = card->install] { return RemovePlugins(*platform, {install}); },
       [this, step](std::vector<DownloadResult> results) { CompleteRemoveStep(step, FirstOrMissing(results)); });
 }

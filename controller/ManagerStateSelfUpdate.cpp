@@ -23,7 +23,7 @@ void ManagerState::ManagerUpdate() {
   managerUpdateCode_.clear();
   Changed();
   RunInBackground<ManagerUpdateDownload>(
-      callbacks_.post, liveness_.Watch(),
+      callbacks_.startJob, callbacks_.post, liveness_.Watch(),
       [platform = platform_, environment = environment_, url = managerOffer_.url, sha256 = managerOffer_.sha256] {
         return platform->DownloadManagerUpdate(environment, url, sha256);
       },

@@ -59,6 +59,16 @@ TEST_F(ControllerTest, CheckUpdateOpeningClosesOnlyAHiddenStartAfterItsFetch) {
   RunCompletion();
   EXPECT_EQ(closes, 1);
 
+  // The user opens the Manager while the hidden start still fetches: the window they
+  // see stays open.
+  Make();
+  state->StartUp(true);
+  state->Opened(ManagerOpening::CheckUpdate, "", true);
+  state->Opened(ManagerOpening::None, "", false);
+  state->Update();  // the window is shown
+  RunCompletion();
+  EXPECT_EQ(closes, 1);
+
   Start(Accepted(kRelease));
   state->Opened(ManagerOpening::CheckUpdate, "Illustrator 2025", false);
   RunCompletion();
@@ -98,13 +108,17 @@ TEST_F(ControllerTest, UpdateCheckNoteGoesAfterEightSecondsUnlessANewCheckRuns) 
   EXPECT_EQ(ui->FireDelayed(), (std::vector<unsigned>{8000}));
   EXPECT_EQ(View().checkMessage, "");
 
+  // A second check ends with the same words before the first note's time is up: the
+  // first note's timer must not take the second note away early.
   state->CheckForUpdates();
   RunCompletion();
-  state->CheckForUpdates();  // a second check is running when the first note's time is up
-  ui->FireDelayed();
+  state->CheckForUpdates();
   EXPECT_TRUE(View().checking);
   RunCompletion();
+  ASSERT_TRUE(ui->FireFirstDelayed());
   EXPECT_EQ(View().checkMessage, "Tovalin is up to date.");
+  ASSERT_TRUE(ui->FireFirstDelayed());
+  EXPECT_EQ(View().checkMessage, "");
 }
 
 TEST_F(ControllerTest, UpdateCheckNoteByOutcome) {

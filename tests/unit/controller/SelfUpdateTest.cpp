@@ -83,9 +83,10 @@ TEST_F(SelfUpdateTest, AVerifiedUpdateIsStartedAndTheManagerCloses) {
   EXPECT_EQ(View().managerNotice, "Updating...");
   EXPECT_TRUE(View().managerBusy);
   EXPECT_EQ(View().managerButtonLabel, "");
+  const int jobs = *jobsStarted;
   state->ManagerUpdate();  // a second "Update" while the first runs
+  EXPECT_EQ(*jobsStarted, jobs) << "no second download starts";
   RunCompletion();
-  EXPECT_EQ(ui->Pending(), 0u);
   EXPECT_EQ(platform->ManagerDownloads(), 1);
   EXPECT_EQ(platform->Calls().back(), "start manager update");
   EXPECT_EQ(closes, 1);
