@@ -123,7 +123,7 @@ TEST_F(PageKeyboard, TabAndEnterReachAndInvokeEveryButton) {
   view.updateAllBlocked = true;  // a disabled button is never reached
   host_.page = LayoutPage({view, false, 0, 0}, *renderer_);
   const std::set<Identity> interactive = InteractiveIdentities(host_.page);
-  ASSERT_EQ(interactive.count({kUpdateAll, -1}), 0u);
+  ASSERT_EQ(interactive.count(Identity{kUpdateAll, {}}), 0u);
   const std::string first = testing::CardKey(0);
   const std::string third = testing::CardKey(2);
   for (const Identity& wanted : {Identity{kShowLanguageMenu, {}}, Identity{kCardAction, first}, Identity{kCardMenu, first},
