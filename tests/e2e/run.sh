@@ -93,6 +93,16 @@ install_manager_copy() {
   cp "$(e2e_exe)" "$(installed_exe)"
 }
 
+# Starts the stand-in Illustrator of 2025 for SECONDS and waits for its window; its
+# process id is left in the caller's `illustrator`.
+start_stand_in_2025() {
+  local program
+  program="$(e2e_unix_path "$ai2025")/Support Files/Contents/Windows/Illustrator.exe"
+  "$e2e_loader" "$program" --lifetime "$1" </dev/null >/dev/null 2>&1 &
+  illustrator=$!
+  e2e_wait 30 "the stand-in Illustrator" eval '[ -n "$(e2e_windows_titled "Illustrator stand-in")" ]' || fail "no stand-in"
+}
+
 # ---- cases -------------------------------------------------------------------------
 
 # 1. First start from a download folder, install into the two served Illustrators, then
@@ -226,11 +236,8 @@ case_close_prompt() {
   e2e_layout --illustrator "2025=$ai2025" >/dev/null
   fresh_release
   install_manager_copy
-  local illustrator_exe
-  illustrator_exe="$(e2e_unix_path "$ai2025")/Support Files/Contents/Windows/Illustrator.exe"
-  "$e2e_loader" "$illustrator_exe" --lifetime 120 </dev/null >/dev/null 2>&1 &
-  local illustrator=$!
-  e2e_wait 30 "the stand-in Illustrator" eval '[ -n "$(e2e_windows_titled "Illustrator stand-in")" ]' || fail "no stand-in"
+  local illustrator
+  start_stand_in_2025 120
   start_window --program "$(installed_exe)" || return
   # Backwards from the end: Contact support, Check for updates, Remove Tovalin, the card's Install.
   e2e_keys shift+Tab shift+Tab shift+Tab shift+Tab Return
@@ -258,11 +265,8 @@ case_setup_close_prompt() {
   downloads="$(e2e_profile)/Downloads"
   mkdir -p "$downloads"
   cp "$(e2e_exe)" "$downloads/TovalinManager.exe"
-  local illustrator_exe
-  illustrator_exe="$(e2e_unix_path "$ai2025")/Support Files/Contents/Windows/Illustrator.exe"
-  "$e2e_loader" "$illustrator_exe" --lifetime 180 </dev/null >/dev/null 2>&1 &
-  local illustrator=$!
-  e2e_wait 30 "the stand-in Illustrator" eval '[ -n "$(e2e_windows_titled "Illustrator stand-in")" ]' || fail "no stand-in"
+  local illustrator
+  start_stand_in_2025 180
   start_window --program "$downloads/TovalinManager.exe" || return
 
   echo "  Cancel"
