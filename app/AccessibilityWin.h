@@ -22,10 +22,11 @@ struct AutomationWindowAccess {
   const Page* page = nullptr;  // the current layout
   const UINT* dpi = nullptr;   // the window's DPI
   const int* focus = nullptr;  // the widget that has the keyboard focus, -1 for none
-  // UI thread: activate a widget exactly as a click does.
-  std::function<void(int widget)> invoke;
-  // UI thread: move the keyboard focus to a widget (and show the focus ring).
-  std::function<void(int widget)> setFocus;
+  // UI thread: activate the widget that has this identity now, exactly as a click
+  // does. Requests are queued, and the page may be laid out anew before they run.
+  std::function<void(const WidgetIdentity& widget)> invoke;
+  // UI thread: move the keyboard focus to that widget (and show the focus ring).
+  std::function<void(const WidgetIdentity& widget)> setFocus;
   // Any thread: run a call on the UI thread later; dropped when the window is gone.
   std::function<void(std::function<void()>)> post;
 };

@@ -208,7 +208,7 @@ class AutomationElement final : public IRawElementProviderSimple,
     if (!Read(view)) return uia::kElementNotAvailable;
     if (node_ == 0) return S_OK;
     if (!view.node.focusable) return uia::kElementNotEnabled;
-    RunOnWindow(view.node.widget, &AutomationWindowAccess::setFocus);
+    RunOnWindow(view.node.identity, &AutomationWindowAccess::setFocus);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_FragmentRoot(IRawElementProviderFragmentRoot** root) override {
@@ -329,13 +329,16 @@ class AutomationElement final : public IRawElementProviderSimple,
     if (!Read(view)) return uia::kElementNotAvailable;
     if (!allowed(view.node.role)) return E_NOTIMPL;
     if (!view.node.enabled) return uia::kElementNotEnabled;
-    RunOnWindow(view.node.widget, &AutomationWindowAccess::invoke);
+    RunOnWindow(view.node.identity, &AutomationWindowAccess::invoke);
     return S_OK;
   }
 
-  // Queues the window's own handling for the widget; it runs only if the page is still
-  // the one this element was made from, so a relayout in between cannot redirect it.
-  void RunOnWindow(int widget, std::function<void(int)> AutomationWindowAccess::*handler) {
+  // Queues the window's own handling for the widget; it runs only if the tree is still
+  // the one this element was made from, and it names the widget by its identity, so a
+  // relayout before the tree is refreshed cannot redirect it to whatever widget took
+  // the old one's place.
+  void RunOnWindow(const WidgetIdentity& widget,
+                   std::function<void(const WidgetIdentity&)> AutomationWindowAccess::*handler) {
     std::function<void(std::function<void()>)> post;
     {
       const std::lock_guard<std::mutex> guard(shared_->lock);
@@ -343,7 +346,7 @@ class AutomationElement final : public IRawElementProviderSimple,
     }
     if (!post) return;
     post([shared = shared_, generation = generation_, widget, handler] {
-      std::function<void(int)> run;
+      std::function<void(const WidgetIdentity&)> run;
       {
         const std::lock_guard<std::mutex> guard(shared->lock);
         if (!shared->connected || shared->generation != generation) return;

@@ -23,11 +23,8 @@ struct CardMenuItem {
 // The items for `card`, translated. "Open Tovalin" when the plug-in is there and the
 // card's own button is not already Open; "Reinstall" when the card offers it; "Show in
 // Explorer" when the plug-in file is known; "Remove" last whenever the plug-in is there,
-// so the Up key reaches it from a freshly opened menu. Changing items are disabled while
-// `operationRuns`. Empty when the card offers nothing.
-std::vector<CardMenuItem> CardMenuItems(const CardView& card, bool operationRuns);
-
-// True while something runs that the card menu's changing items must wait for.
-bool OperationRuns(const ManagerView& view);
+// so the Up key reaches it from a freshly opened menu. An item that may not start now
+// (the card says so) is disabled. Empty when the card offers nothing.
+std::vector<CardMenuItem> CardMenuItems(const CardView& card);
 
 }  // namespace corvane

@@ -47,20 +47,25 @@ void ManagerWindow::Invoke(int item) {
       ContactSupport(hwnd_, dialogDepth_);
       return;
     case ActionRoute::CardMenu:
-      ShowCardMenu(widget.param, widget.rect);
+      ShowCardMenu(widget.key, widget.rect);
       return;
     case ActionRoute::ChooseFolder:
       ChooseFolder();
       return;
     case ActionRoute::ShowOtherCopy:
-      ShowOtherCopy(widget.param);
+      ShowOtherCopy(widget.key);
       return;
     case ActionRoute::Model:
-      if (state_) state_->InvokeAction(widget.action, widget.param);
+      if (state_) state_->InvokeAction(widget.action, widget.key);
       return;
     case ActionRoute::Nothing:
       return;
   }
+}
+
+void ManagerWindow::InvokeIdentity(const WidgetIdentity& identity) {
+  const int item = FindByIdentity(layout_, identity);
+  if (item >= 0) Invoke(item);
 }
 
 void ManagerWindow::ShowLanguageMenu(WidgetRect under) {

@@ -32,11 +32,9 @@ void ManagerWindow::Layout() {
       static_cast<float>(monitor.rcWork.bottom - monitor.rcWork.top) / PixelsPerDip() - kWorkAreaReserveDips;
   if (state_->Page() != shownPage_) scrollOffset_ = 0;  // another page starts at its first row
   shownPage_ = state_->Page();
-  int focusAction = 0;
-  int focusParam = -1;
+  WidgetIdentity focused;
   if (focusItem_ >= 0 && focusItem_ < static_cast<int>(layout_.widgets.size())) {
-    focusAction = layout_.widgets[static_cast<std::size_t>(focusItem_)].action;
-    focusParam = layout_.widgets[static_cast<std::size_t>(focusItem_)].param;
+    focused = IdentityOf(layout_.widgets[static_cast<std::size_t>(focusItem_)]);
   }
   Page page = ComputeLayout(available, scrollOffset_);
   scrollOffset_ = page.scrollOffset;
@@ -50,7 +48,7 @@ void ManagerWindow::Layout() {
   layout_ = std::move(page);
   ++layoutCount_;
   hoverItem_ = pressedItem_ = -1;
-  focusItem_ = FindByIdentity(layout_, focusAction, focusParam);
+  focusItem_ = FindByIdentity(layout_, focused);
   FitWindowToPage();
   RegisterTooltips();
   const bool spinning = std::any_of(layout_.widgets.begin(), layout_.widgets.end(),

@@ -9,41 +9,52 @@
 
 namespace corvane {
 
-void ManagerWindow::ShowCardMenu(int card, WidgetRect under) {
+namespace {
+
+const CardView* FindCardView(const ManagerView& view, const std::string& key) {
+  for (const CardView& card : view.installations) {
+    if (card.key == key) return &card;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void ManagerWindow::ShowCardMenu(const std::string& key, WidgetRect under) {
   if (!state_) return;
   const ManagerView view = state_->View();
-  if (card < 0 || card >= static_cast<int>(view.installations.size())) return;
-  const std::vector<CardMenuItem> items =
-      CardMenuItems(view.installations[static_cast<std::size_t>(card)], OperationRuns(view));
+  const CardView* card = FindCardView(view, key);
+  if (card == nullptr) return;
+  const std::vector<CardMenuItem> items = CardMenuItems(*card);
   if (items.empty()) return;
   const int command = ShowMenuUnder(hwnd_, MakePopupMenu(items), under, dpi_);
-  if (command != 0) RunCardCommand(card, command);
+  if (command != 0) RunCardCommand(key, command);
 }
 
 // The model may have changed while the menu was open: every command finds its card by
-// index again, and a card that is gone or no longer offers the item gets nothing.
-void ManagerWindow::RunCardCommand(int card, int command) {
+// key again, and a card that is gone or no longer offers the item gets nothing.
+void ManagerWindow::RunCardCommand(const std::string& key, int command) {
   if (!state_) return;
   const ManagerView view = state_->View();
-  if (card < 0 || card >= static_cast<int>(view.installations.size())) return;
-  const CardView& shown = view.installations[static_cast<std::size_t>(card)];
+  const CardView* shown = FindCardView(view, key);
+  if (shown == nullptr) return;
   bool offered = false;
-  for (const CardMenuItem& item : CardMenuItems(shown, OperationRuns(view))) {
+  for (const CardMenuItem& item : CardMenuItems(*shown)) {
     offered = offered || (item.command == command && item.enabled);
   }
   if (!offered) return;
   switch (command) {
     case kOpenPluginCommand:
-      state_->Open(card);
+      state_->Open(key);
       return;
     case kReinstallCommand:
-      state_->Reinstall(card);
+      state_->Reinstall(key);
       return;
     case kShowInExplorerCommand:
-      static_cast<void>(ShowFileInExplorer(shown.pluginPath));
+      static_cast<void>(ShowFileInExplorer(shown->pluginPath));
       return;
     case kRemoveCommand:
-      state_->InvokeAction(kRemoveOne, card);  // the confirmation comes first
+      state_->InvokeAction(kRemoveOne, key);  // the confirmation comes first
       return;
     default:
       return;
@@ -64,11 +75,12 @@ void ManagerWindow::ChooseFolder() {
   }
 }
 
-void ManagerWindow::ShowOtherCopy(int card) {
+void ManagerWindow::ShowOtherCopy(const std::string& key) {
   if (!state_) return;
   const ManagerView view = state_->View();
-  if (card < 0 || card >= static_cast<int>(view.installations.size())) return;
-  const OtherCopyView& copy = view.installations[static_cast<std::size_t>(card)].otherCopy;
+  const CardView* card = FindCardView(view, key);
+  if (card == nullptr) return;
+  const OtherCopyView& copy = card->otherCopy;
   if (copy.folder.empty()) return;
   // The folder alone when the file name is unknown; otherwise the file in it, selected.
   std::string path = copy.folder;

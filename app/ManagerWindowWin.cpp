@@ -11,6 +11,7 @@
 #include "app/ManagerEnvironmentWin.h"
 #include "app/ManagerWindowPrivateWin.h"
 #include "app/OldStartsWin.h"
+#include "app/PageInteraction.h"
 #include "app/RemoveDialogsWin.h"
 #include "app/ResourceBytesWin.h"
 #include "controller/ManagerPlatformWin.h"
@@ -154,13 +155,13 @@ void ManagerWindow::CreateModel() {
   callbacks.bringToFront = [this] { BringToFront(); };
   callbacks.closeWindow = [this] { PostMessageW(hwnd_, WM_CLOSE, 0, 0); };
   // The confirmations open once the click that asked for them has been handled.
-  callbacks.confirmRemove = [this](int card) {
-    if (card < 0) {
+  callbacks.confirmRemove = [this](const std::string& key) {
+    if (key.empty()) {
       PostMessageW(hwnd_, kRemoveEverythingMessage, 0, 0);
       return;
     }
-    Post([this, card] {
-      if (state_) ConfirmRemoveOne(hwnd_, *state_, card, dialogDepth_);
+    Post([this, key] {
+      if (state_) ConfirmRemoveOne(hwnd_, *state_, key, dialogDepth_);
     });
   };
   state_ = std::make_unique<ManagerState>(environment_, MakeWindowsPlatform(), std::move(callbacks));
@@ -275,8 +276,13 @@ LRESULT ManagerWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return painted;
     }
     case WM_GETOBJECT: {
-      const AutomationWindowAccess access{&layout_, &dpi_, &focusItem_, [this](int item) { Invoke(item); },
-                                          [this](int item) { focusItem_ = item; Repaint(); }, Poster()};
+      const AutomationWindowAccess access{&layout_, &dpi_, &focusItem_,
+                                          [this](const WidgetIdentity& identity) { InvokeIdentity(identity); },
+                                          [this](const WidgetIdentity& identity) {
+                                            focusItem_ = FindByIdentity(layout_, identity);
+                                            Repaint();
+                                          },
+                                          Poster()};
       if (const std::optional<LRESULT> answer = AnswerAutomationRequest(hwnd_, wParam, lParam, access)) return *answer;
       break;
     }

@@ -87,12 +87,14 @@ class ManagerWindow {
   void FitWindowToPage();
   void RegisterTooltips();
   void Invoke(int item);
+  // A request made on an earlier layout: runs the widget that has that identity now.
+  void InvokeIdentity(const WidgetIdentity& identity);
   void ShowLanguageMenu(WidgetRect under);
   // ManagerWindowMenusWin.cpp: the card menu, the folder chooser and the shell.
-  void ShowCardMenu(int card, WidgetRect under);
-  void RunCardCommand(int card, int command);
+  void ShowCardMenu(const std::string& key, WidgetRect under);
+  void RunCardCommand(const std::string& key, int command);
   void ChooseFolder();
-  void ShowOtherCopy(int card);
+  void ShowOtherCopy(const std::string& key);
   void Repaint();
   // Repaints only the widgets whose look changes when hover, press or focus moves from
   // widget `before` to widget `after`.

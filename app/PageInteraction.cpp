@@ -38,11 +38,11 @@ int NextFocus(const Page& page, int current, bool backwards) {
   return -1;
 }
 
-int FindByIdentity(const Page& page, int action, int param) {
-  if (action == 0) return -1;
+int FindByIdentity(const Page& page, const WidgetIdentity& identity) {
+  if (identity.action == 0) return -1;
   for (std::size_t index = 0; index < page.widgets.size(); ++index) {
     const Widget& widget = page.widgets[index];
-    if (widget.action == action && widget.param == param && IsInteractive(widget)) return static_cast<int>(index);
+    if (IdentityOf(widget) == identity && IsInteractive(widget)) return static_cast<int>(index);
   }
   return -1;
 }

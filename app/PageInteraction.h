@@ -23,9 +23,10 @@ bool IsCaptionPoint(const Page& page, float x, float y);
 // page has no interactive widget, so the focus never rests on a disabled one.
 int NextFocus(const Page& page, int current, bool backwards);
 
-// The interactive widget with the (action, param) identity, or -1. A relayout keeps the
-// focus with it; a widget that became disabled or lost its action does not keep it.
-int FindByIdentity(const Page& page, int action, int param);
+// The interactive widget with that identity, or -1. A relayout keeps the focus with it,
+// and a request made on an older layout (a screen reader's Invoke) reaches it; a widget
+// that became disabled, lost its action or is gone does not.
+int FindByIdentity(const Page& page, const WidgetIdentity& identity);
 
 // The keys the page acts on; the window maps its virtual keys to these.
 enum class PageKey { Tab, Enter, Space, Other };

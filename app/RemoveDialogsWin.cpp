@@ -78,15 +78,16 @@ bool ConfirmDialog(HWND owner, const std::string& instruction, const std::string
   return ShowConfirm(config, dialogDepth, nullptr);
 }
 
-void ConfirmRemoveOne(HWND owner, ManagerState& state, int card, int& dialogDepth) {
-  const ManagerState::RemoveQuestion question = state.RemoveOneQuestion(card);
-  if (question.instruction.empty()) return;
+void ConfirmRemoveOne(HWND owner, ManagerState& state, const std::string& key, int& dialogDepth) {
+  const ManagerState::RemoveQuestion question = state.RemoveOneQuestion(key);
+  if (question.instruction.empty() || !state.MayStart(ManagerState::Action::Remove, key)) return;
   if (ConfirmDialog(owner, question.instruction, question.content, Translate("Remove"), dialogDepth)) {
-    state.Remove(card);
+    state.Remove(key);
   }
 }
 
 void ConfirmRemoveEverything(HWND owner, ManagerState& state, int& dialogDepth) {
+  if (!state.MayStart(ManagerState::Action::RemoveEverything)) return;
   const std::string names = JoinedWithCommas(state.NamesWithPlugin());
   const std::string pluginOnly = names.empty() ? std::string() : Translate("Tovalin in {list}", {{"list", names}});
   ConfirmTexts texts = MakeTexts(Translate("Remove Tovalin from this computer?"), pluginOnly);

@@ -18,12 +18,12 @@ class ManagerState;
 bool ConfirmDialog(HWND owner, const std::string& instruction, const std::string& content,
                    const std::string& confirmLabel, int& dialogDepth);
 
-// Asks before removing from the card's Illustrator; on "Remove" the removal starts.
-// `dialogDepth` is raised while the dialog shows.
-void ConfirmRemoveOne(HWND owner, ManagerState& state, int card, int& dialogDepth);
+// Asks before removing from the Illustrator with that installation key; on "Remove"
+// the removal starts, if it still may. `dialogDepth` is raised while the dialog shows.
+void ConfirmRemoveOne(HWND owner, ManagerState& state, const std::string& key, int& dialogDepth);
 
 // Offers removing everything (the Manager included) or only the plug-in copies; on
-// "Remove" the chosen removal starts.
+// "Remove" the chosen removal starts. Nothing is offered while it may not start.
 void ConfirmRemoveEverything(HWND owner, ManagerState& state, int& dialogDepth);
 
 }  // namespace corvane

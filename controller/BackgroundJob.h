@@ -16,6 +16,8 @@ namespace corvane {
 
 // Queues a function for the UI thread; any thread may call it.
 using PostFunction = std::function<void(std::function<void()>)>;
+// Starts a job's thread. Empty: a std::thread, detached at once. Tests count the jobs.
+using JobStarter = std::function<void(std::function<void()>)>;
 
 // Owned by the model; jobs watch it.
 class LivenessToken {
@@ -29,7 +31,8 @@ class LivenessToken {
 // `work` runs on the new thread and must touch only what it captured by value;
 // `complete` runs on the UI thread with the result, unless `alive` has expired.
 template <typename Result, typename Work, typename Complete>
-void RunInBackground(PostFunction post, std::weak_ptr<const int> alive, Work work, Complete complete) {
+void RunInBackground(const JobStarter& start, PostFunction post, std::weak_ptr<const int> alive, Work work,
+                     Complete complete) {
   auto job = [post = std::move(post), alive = std::move(alive), work = std::move(work),
               complete = std::move(complete)]() mutable {
     Result result = work();
@@ -40,6 +43,10 @@ void RunInBackground(PostFunction post, std::weak_ptr<const int> alive, Work wor
     });
   };
   auto shared = std::make_shared<decltype(job)>(std::move(job));
+  if (start) {
+    start([shared] { (*shared)(); });
+    return;
+  }
   try {
     std::thread([shared] { (*shared)(); }).detach();
   } catch (const std::system_error&) {

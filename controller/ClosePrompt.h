@@ -55,6 +55,8 @@ class ClosePrompt {
   [[nodiscard]] ChangeKind Kind() const { return kind_; }
   [[nodiscard]] const std::vector<RunningIllustrator>& StillRunning() const { return stillRunning_; }
   [[nodiscard]] const std::vector<RunningIllustrator>& FirstRunning() const { return firstRunning_; }
+  // Polls of the current wait.
+  [[nodiscard]] int Polls() const { return polls_; }
   // True while the prompt holds up an operation (asking to all closed).
   [[nodiscard]] bool IsPending() const;
   // The texts for the page in the current language; all empty outside asking and waiting.

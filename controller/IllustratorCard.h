@@ -30,4 +30,10 @@ struct IllustratorCard {
 // no release is known).
 [[nodiscard]] IllustratorCard BuildCard(const DiscoveredIllustrator& found, const ReleaseManifest* release);
 
+// The release can put the plug-in into this Illustrator or update it there.
+[[nodiscard]] inline bool IsInstallable(const IllustratorCard& card) {
+  return card.status.availability == Availability::Installable ||
+         card.status.availability == Availability::UpdateOffered;
+}
+
 }  // namespace corvane

@@ -35,6 +35,24 @@ std::string InstallFailureText(const DownloadResult& result) {
   return {};
 }
 
+std::string RemoveFailureText(const DownloadResult& result) {
+  switch (result.kind) {
+    case DownloadKind::IllustratorRunning:
+      return Translate("Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.",
+                       {{"illustrator", result.text}});
+    case DownloadKind::RightsRefused:
+      return Translate("Nothing was changed.");
+    case DownloadKind::NotPutIn:
+    default:
+      break;
+  }
+  if (!result.leftAsBefore) {
+    return Translate("Tovalin could not be taken out completely - what was moved is in {folder}.",
+                     {{"folder", kBackupFolderText}});
+  }
+  return Translate("Tovalin could not be taken out. Everything was left as it was.");
+}
+
 std::string InstallSuccessText(InstallSuccess kind, const std::string& version, const std::string& illustrator) {
   switch (kind) {
     case InstallSuccess::Reinstalled:

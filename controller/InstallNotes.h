@@ -1,4 +1,4 @@
-// The note an install, update or reinstall leaves on its card. Pure apart from the
+// The note an install, update, reinstall or removal leaves on its card. Pure apart from the
 // current language.
 #pragma once
 
@@ -11,6 +11,10 @@ namespace corvane {
 // What the user is told about a failed install of one Illustrator; empty for a kind
 // that has no text of its own.
 [[nodiscard]] std::string InstallFailureText(const DownloadResult& result);
+
+// What the user is told about a failed removal from one Illustrator, in the words of
+// taking the plug-in out.
+[[nodiscard]] std::string RemoveFailureText(const DownloadResult& result);
 
 enum class InstallSuccess : int { Installed, Updated, Reinstalled };
 

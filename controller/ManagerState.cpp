@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "controller/CardStatus.h"
+#include "controller/RemoveAllFlow.h"
 #include "i18n/Translate.h"
 #include "service/Utf16.h"
 #include "support/NormalizePath.h"
@@ -43,12 +44,12 @@ void ManagerState::Opened(ManagerOpening opening, const std::string& illustrator
     CheckForUpdates();
   } else if (opening == ManagerOpening::CheckUpdate) {
     checkOnlyPending_ = true;
-    startedHidden_ = hidden;
-    checkIllustrator_ = illustrator;
+    neverShown_ = hidden;
     FetchRelease([this] {
       if (!checkOnlyPending_) return;
       checkOnlyPending_ = false;
-      if (startedHidden_ && callbacks_.closeWindow) callbacks_.closeWindow();
+      // Only a window nobody has seen closes itself; one the user opened meanwhile stays.
+      if (neverShown_ && callbacks_.closeWindow) callbacks_.closeWindow();
     });
     return;
   }
@@ -56,6 +57,7 @@ void ManagerState::Opened(ManagerOpening opening, const std::string& illustrator
 }
 
 void ManagerState::Update() {
+  neverShown_ = false;  // the window is shown
   RefreshIllustrators();
   Changed();
 }
@@ -75,15 +77,68 @@ bool ManagerState::WatchIfDue() {
   return false;
 }
 
-bool ManagerState::OperationRuns() const {
-  return !currentCard_.empty() || !installing_.empty() || removingAll_;
-}
+bool ManagerState::OperationRuns() const { return work_ != Work::None || removingAll_; }
 
 bool ManagerState::IsBusy() const { return OperationRuns() || (closePrompt_ && closePrompt_->IsPending()); }
 
+bool ManagerState::MayStart(Action action, const std::string& key) const {
+  // One operation at a time: nothing starts while a change runs, a close prompt holds
+  // one up, or the Manager's own update is on its way to replacing this Manager.
+  if (IsBusy() || managerUpdating_) return false;
+  const IllustratorCard* card = FindCard(key);
+  switch (action) {
+    case Action::Install:
+      return card != nullptr && releaseAvailable_ &&
+             (card->status.buttonKind == CardButton::Install || card->status.buttonKind == CardButton::Update);
+    case Action::Reinstall:
+      return card != nullptr;  // why a reinstall cannot be done now is the card's note
+    case Action::Open:
+    case Action::Remove:
+      return card != nullptr && !card->pluginPath.empty();
+    case Action::ToggleSelection:
+      return page_ == ManagerPage::Setup && card != nullptr && IsInstallable(*card);
+    case Action::InstallSelected:
+      return page_ == ManagerPage::Setup && releaseAvailable_ &&
+             std::any_of(cards_.begin(), cards_.end(), [this](const IllustratorCard& one) {
+               return selected_.count(one.key) != 0 && IsInstallable(one);
+             });
+    case Action::UpdateAll:
+      return page_ == ManagerPage::Main && releaseAvailable_ && headerStatus_.bulkKind != BulkKind::None;
+    case Action::RemoveEverything:
+      return !removeAll_;
+    case Action::RetryRemoveAll:
+      return removeAll_ && (SummaryOf(*removeAll_) == RemoveAllSummary::IllustratorFailed ||
+                            SummaryOf(*removeAll_) == RemoveAllSummary::ManagerFailed);
+    case Action::ManagerUpdate:
+      return managerOffer_.offered;
+  }
+  return false;
+}
+
+bool ManagerState::Allowed(Action action, const std::string& key) {
+  if (MayStart(action, key)) return true;
+  if (OperationRuns()) {
+    notice_ = PleaseWaitText(static_cast<int>(removingAll_ ? Work::Remove : work_));
+    Changed();
+  }
+  return false;
+}
+
+void ManagerState::StartWork(Work work, std::set<std::string> keys) {
+  work_ = work;
+  workingOn_ = std::move(keys);
+  for (const std::string& key : workingOn_) cardNotes_.erase(key);
+}
+
+void ManagerState::EndWork() {
+  work_ = Work::None;
+  workingOn_.clear();
+  if (!OperationRuns()) notice_.clear();
+}
+
 bool ManagerState::CanClose() {
   if (OperationRuns()) {
-    notice_ = PleaseWaitText(operationKind_);
+    notice_ = PleaseWaitText(static_cast<int>(removingAll_ ? Work::Remove : work_));
     Changed();
     return false;
   }
@@ -109,15 +164,9 @@ void ManagerState::SetLanguage(const std::string& code) {
   Changed();
 }
 
-void ManagerState::ToggleSelected(int card) {
-  if (card < 0 || card >= static_cast<int>(cards_.size()) || IsBusy()) return;
-  const IllustratorCard& chosen = cards_[static_cast<std::size_t>(card)];
-  if (selected_.erase(chosen.key) == 0) {
-    const Availability availability = chosen.status.availability;
-    if (availability == Availability::Installable || availability == Availability::UpdateOffered) {
-      selected_.insert(chosen.key);
-    }
-  }
+void ManagerState::ToggleSelected(const std::string& key) {
+  if (!Allowed(Action::ToggleSelection, key)) return;
+  if (selected_.erase(key) == 0) selected_.insert(key);
   selectionEdited_ = true;
   Changed();
 }
@@ -135,7 +184,7 @@ void ManagerState::FolderChosen(ChosenFolder chosen) {
   Changed();
 }
 
-void ManagerState::InvokeAction(int action, int param) {
+void ManagerState::InvokeAction(int action, const std::string& key) {
   switch (action) {
     case kRetryRelease:
       RetryRelease();
@@ -144,17 +193,17 @@ void ManagerState::InvokeAction(int action, int param) {
       UpdateAll();
       return;
     case kCardAction:
-      if (param >= 0 && param < static_cast<int>(cards_.size())) {
-        const CardButton button = cards_[static_cast<std::size_t>(param)].status.buttonKind;
-        if (button == CardButton::Install || button == CardButton::Update) Install(param);
-        if (button == CardButton::Open) Open(param);
+      if (const IllustratorCard* card = FindCard(key)) {
+        const CardButton button = card->status.buttonKind;
+        if (button == CardButton::Install || button == CardButton::Update) Install(key);
+        if (button == CardButton::Open) Open(key);
       }
       return;
     case kCheckForUpdates:
       CheckForUpdates();
       return;
     case kToggleSelection:
-      ToggleSelected(param);
+      ToggleSelected(key);
       return;
     case kInstallSelected:
       InstallSelected();
@@ -169,15 +218,14 @@ void ManagerState::InvokeAction(int action, int param) {
       CancelClose();
       return;
     case kReinstall:
-      Reinstall(param);
+      Reinstall(key);
       return;
     case kRemoveOne:
-      if (param >= 0 && param < static_cast<int>(cards_.size()) && callbacks_.confirmRemove) {
-        callbacks_.confirmRemove(param);
-      }
+      // The confirmation asks first; the removal asks the gate again once confirmed.
+      if (MayStart(Action::Remove, key) && callbacks_.confirmRemove) callbacks_.confirmRemove(key);
       return;
     case kRemoveEverything:
-      if (callbacks_.confirmRemove) callbacks_.confirmRemove(-1);
+      if (MayStart(Action::RemoveEverything) && callbacks_.confirmRemove) callbacks_.confirmRemove({});
       return;
     case kUpdateManager:
       ManagerUpdate();
@@ -208,7 +256,16 @@ void ManagerState::SetNote(const std::string& key, std::string text, bool error)
   CardNote& note = cardNotes_[key];
   note.text = std::move(text);
   note.error = error;
+  note.tone = error ? NoticeTone::Error : NoticeTone::Success;
+  note.busy = false;
   note.statusText.reset();
+}
+
+void ManagerState::SetInfoNote(const std::string& key, std::string text, bool busy) {
+  SetNote(key, std::move(text), false);
+  CardNote& note = cardNotes_[key];
+  note.tone = NoticeTone::Info;
+  note.busy = busy;
 }
 
 void ManagerState::Changed() const {

@@ -44,9 +44,15 @@ struct ManagerCallbacks {
   std::function<void()> changed;
   std::function<void()> bringToFront;
   std::function<void()> closeWindow;
-  // The page asks for a remove confirmation: a card's index, or -1 for everything.
-  std::function<void(int card)> confirmRemove;
+  // The page asks for a remove confirmation: an installation's key, or an empty key
+  // for everything.
+  std::function<void(const std::string& key)> confirmRemove;
+  // How background jobs get their thread; empty for a detached std::thread.
+  JobStarter startJob;
 };
+
+// What changes plug-in folders now; the numbers are the kinds of PleaseWaitText.
+enum class Work : int { None = 0, Install = 1, Update = 2, Remove = 3 };
 
 class ManagerState {
  public:
@@ -73,13 +79,32 @@ class ManagerState {
   // Every 2 seconds: rebuilds when an Illustrator started or ended. True when it did.
   bool WatchIfDue();
   [[nodiscard]] bool IsBusy() const;
+
+  // What the user can start. MayStart is the one rule of what may start now: the page
+  // disables every entry it answers no for, and each operation asks it again when it
+  // runs, so a request that outlived its page (a confirmation, a card menu, a queued
+  // screen reader call) cannot start over a running operation. Cards are named by
+  // their installation key.
+  enum class Action {
+    Install,          // a card's Install or Update
+    Reinstall,        // a card's Reinstall
+    Open,             // "Open Tovalin" for a card
+    Remove,           // taking the plug-in out of one card's Illustrator
+    ToggleSelection,  // a card's check box on the set-up page
+    InstallSelected,  // the set-up page's install
+    UpdateAll,        // the main page's bulk button
+    RemoveEverything,
+    RetryRemoveAll,  // "Try again" after the removal of everything failed somewhere
+    ManagerUpdate,   // the Manager's own update
+  };
+  [[nodiscard]] bool MayStart(Action action, const std::string& key = {}) const;
   // False while an install, update or removal runs; the page then says why.
   [[nodiscard]] bool CanClose();
   // True when an Illustrator that came to the front (its program path, UTF-8) already
   // has the plug-in and nothing needs the Manager, so it may step aside.
   [[nodiscard]] bool ShouldCloseForIllustrator(const std::string& imagePath) const;
   void SetLanguage(const std::string& code);
-  void ToggleSelected(int card);
+  void ToggleSelected(const std::string& key);
   // The empty list's "Find again": drops the folder message and searches again.
   void FindAgain();
   // The folder chooser's answer, after the chosen folder went to the Illustrator
@@ -93,27 +118,27 @@ class ManagerState {
   void RetryRelease();
 
   // Install, update and reinstall.
-  void Install(int card);
-  void Reinstall(int card);
+  void Install(const std::string& key);
+  void Reinstall(const std::string& key);
   void InstallSelected();
   void UpdateAll();
 
   // Opening the plug-in's panel in a card's Illustrator.
-  void Open(int card);
+  void Open(const std::string& key);
 
   // Removal from one Illustrator (after the user confirmed it) and of everything.
-  void Remove(int card);
+  void Remove(const std::string& key);
   void RemoveAllStart(bool everything);
   void RemoveAllPrimary();
   void RemoveAllSecondary();
   [[nodiscard]] const RemoveAllFlow* RemoveAll() const { return removeAll_.get(); }
-  // The words of the remove confirmation for one card, translated; empty for an
-  // invalid index.
+  // The words of the remove confirmation for one card, translated; empty for a key that
+  // names no card.
   struct RemoveQuestion {
     std::string instruction;
     std::string content;
   };
-  [[nodiscard]] RemoveQuestion RemoveOneQuestion(int card) const;
+  [[nodiscard]] RemoveQuestion RemoveOneQuestion(const std::string& key) const;
   // The display names of the Illustrators that have the plug-in, in card order.
   [[nodiscard]] std::vector<std::string> NamesWithPlugin() const;
 
@@ -130,13 +155,16 @@ class ManagerState {
   [[nodiscard]] ManagerPage Page() const { return page_; }
   // What the page shows, composed and translated now.
   [[nodiscard]] ManagerView View() const;
-  // Runs a widget's action that belongs to the model (the window handles its own).
-  void InvokeAction(int action, int param);
+  // Runs a widget's action that belongs to the model (the window handles its own);
+  // `key` names the card of a card's widget.
+  void InvokeAction(int action, const std::string& key);
 
  private:
   struct CardNote {
     std::string text;
     bool error = false;
+    NoticeTone tone = NoticeTone::Success;
+    bool busy = false;  // something is still on its way
     std::optional<std::string> statusText;  // the status line it was written for
   };
 
@@ -145,6 +173,7 @@ class ManagerState {
   void ClearStaleUpdateNote();
   void RecomputeSelection();
   void PublishUpdateNote();
+  [[nodiscard]] CardState CardStateOf(const IllustratorCard& card) const;
   [[nodiscard]] CardView ViewOfCard(std::size_t index) const;
   void FillOperationNotices(ManagerView& view) const;
   void FillInfoLines(ManagerView& view) const;
@@ -155,10 +184,11 @@ class ManagerState {
   void FinishCheck();
 
   // ManagerStateInstall.cpp
-  void InstallNext(std::vector<std::string> keys, bool update);
+  void StartInstall(const std::string& key, ChangeKind kind);
+  void InstallOne(const std::string& key, bool update);
   void InstallBatch(const std::vector<std::string>& keys, bool update, bool setup);
-  void CompleteInstallNext(const std::string& key, std::vector<std::string> rest, bool update,
-                           InstallOutcome outcome);
+  [[nodiscard]] bool ReleaseWithdrawn(const std::vector<std::string>& keys);
+  void CompleteInstallOne(const std::string& key, bool update, InstallOutcome outcome);
   void CompleteInstallBatch(const std::vector<std::string>& keys, bool update, bool setup, InstallOutcome outcome);
   void ApplyWorkerRelease(const InstallOutcome& outcome);
   [[nodiscard]] InstallJob MakeInstallJob(const std::vector<IllustratorInstall>& installs,
@@ -173,6 +203,7 @@ class ManagerState {
   void CompleteRemoveNow(const std::string& key, const std::string& successText, const DownloadResult& result);
   void RemoveNext();
   void RemoveIllustratorStep(std::size_t step);
+  void CompleteRemoveStep(std::size_t step, const DownloadResult& result);
   void RemoveManagerStep(std::size_t step);
   void FillRemoveAll(ManagerView& view) const;
 
@@ -189,8 +220,16 @@ class ManagerState {
   // Shared helpers (ManagerState.cpp)
   [[nodiscard]] const IllustratorCard* FindCard(const std::string& key) const;
   [[nodiscard]] bool OperationRuns() const;
+  // MayStart for an operation about to start; a refusal while an operation runs tells
+  // the user why instead of doing nothing.
+  [[nodiscard]] bool Allowed(Action action, const std::string& key = {});
+  void StartWork(Work work, std::set<std::string> keys);
+  void EndWork();
   [[nodiscard]] const ReleaseManifest* CurrentRelease() const;
+  // A result note: the error tone for a failure, the success tone otherwise.
   void SetNote(const std::string& key, std::string text, bool error);
+  // A note that tells what is going on rather than how something ended.
+  void SetInfoNote(const std::string& key, std::string text, bool busy);
   void Changed() const;
 
   const ManagerEnvironment& environment_;
@@ -213,23 +252,23 @@ class ManagerState {
   std::int64_t checkTime_ = 0;
   std::string updateNote_;
   bool checking_ = false;
+  int checkRound_ = 0;  // update checks started so far
 
-  std::string currentCard_;
+  // The operation that changes plug-in folders now and the cards it works on; the
+  // removal of everything names the card of its current step.
+  Work work_ = Work::None;
+  std::set<std::string> workingOn_;
   bool setupNeeded_ = false;
   std::set<std::string> selected_;
   bool selectionEdited_ = false;
   bool checkOnlyPending_ = false;
-  bool startedHidden_ = false;
-  std::string checkIllustrator_;
+  bool neverShown_ = false;  // a hidden start whose window has not been shown yet
 
   std::unique_ptr<ClosePrompt> closePrompt_;
   std::vector<std::string> closeKeys_;
   std::function<void()> closeThen_;
-  int closePolls_ = 0;
 
-  int operationKind_ = 0;  // 1 install, 2 update, 3 remove; 0 none
   std::string notice_;
-  std::set<std::string> installing_;
   bool anyUpdate_ = false;
   std::map<std::string, CardNote> cardNotes_;
   HeaderStatus headerStatus_;

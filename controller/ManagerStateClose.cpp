@@ -12,7 +12,6 @@ void ManagerState::RequireIllustratorClosed(ChangeKind kind, std::vector<std::st
                                             std::function<void()> then) {
   closeKeys_ = std::move(keys);
   closeThen_ = std::move(then);
-  closePolls_ = 0;
   closePrompt_ = std::make_unique<ClosePrompt>(kind);
   Step(closePrompt_->Begin(RunningConcerned()));
 }
@@ -93,8 +92,7 @@ void ManagerState::CancelClose() {
 
 void ManagerState::PollClose() {
   if (!closePrompt_ || closePrompt_->State() != CloseState::Waiting) return;
-  ++closePolls_;
-  Step(closePrompt_->Poll(RunningConcerned(), closePolls_));
+  Step(closePrompt_->Poll(RunningConcerned(), closePrompt_->Polls() + 1));
 }
 
 }  // namespace corvane

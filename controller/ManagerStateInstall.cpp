@@ -20,21 +20,34 @@ DownloadResult MissingResult() {
 
 }  // namespace
 
-void ManagerState::Install(int card) {
-  if (card < 0 || card >= static_cast<int>(cards_.size()) || !releaseAvailable_ || IsBusy()) return;
-  const IllustratorCard& chosen = cards_[static_cast<std::size_t>(card)];
-  const std::string key = chosen.key;
-  ChangeKind kind = ChangeKind::Install;
-  if (reinstallKeys_.count(key) != 0) {
-    kind = ChangeKind::Reinstall;
-  } else if (chosen.status.availability == Availability::UpdateOffered) {
-    kind = ChangeKind::Update;
-  }
+void ManagerState::Install(const std::string& key) {
+  if (!Allowed(Action::Install, key)) return;
+  const IllustratorCard* card = FindCard(key);
+  StartInstall(key, card->status.availability == Availability::UpdateOffered ? ChangeKind::Update
+                                                                              : ChangeKind::Install);
+}
+
+// The close prompt first; once that Illustrator is closed, the one card's install, as
+// long as there is still a release to install from.
+void ManagerState::StartInstall(const std::string& key, ChangeKind kind) {
   RequireIllustratorClosed(kind, {key}, [this, key, kind] {
-    const bool update = kind == ChangeKind::Update;
-    operationKind_ = update ? 2 : 1;
-    InstallNext({key}, update);
+    if (ReleaseWithdrawn({key})) return;
+    InstallOne(key, kind == ChangeKind::Update);
   });
+}
+
+// The release can go while the close prompt waits (a check or a retry came back
+// without one): then nothing is installed and the cards say why, in the release
+// service's own words.
+bool ManagerState::ReleaseWithdrawn(const std::vector<std::string>& keys) {
+  if (releaseAvailable_) return false;
+  const std::string why = releaseMessage_.empty() ? Translate("No release to install yet.") : releaseMessage_;
+  for (const std::string& key : keys) {
+    if (FindCard(key) != nullptr) SetNote(key, why, true);
+  }
+  reinstallKeys_.clear();
+  Changed();
+  return true;
 }
 
 std::string ManagerState::ReinstallRefusal(const IllustratorCard& card, bool& refused) const {
@@ -48,39 +61,41 @@ std::string ManagerState::ReinstallRefusal(const IllustratorCard& card, bool& re
   return {};
 }
 
-void ManagerState::Reinstall(int card) {
-  if (card < 0 || card >= static_cast<int>(cards_.size()) || IsBusy()) return;
-  const IllustratorCard& chosen = cards_[static_cast<std::size_t>(card)];
+void ManagerState::Reinstall(const std::string& key) {
+  if (!Allowed(Action::Reinstall, key)) return;
   bool refused = false;
-  std::string refusal = ReinstallRefusal(chosen, refused);
+  std::string refusal = ReinstallRefusal(*FindCard(key), refused);
   if (refused) {
-    SetNote(chosen.key, std::move(refusal), true);
+    SetNote(key, std::move(refusal), true);
     Changed();
     return;
   }
-  reinstallKeys_.insert(chosen.key);
-  Install(card);
+  reinstallKeys_.insert(key);
+  StartInstall(key, ChangeKind::Reinstall);
 }
 
 void ManagerState::InstallSelected() {
-  if (!releaseAvailable_ || IsBusy() || selected_.empty()) return;
+  if (!Allowed(Action::InstallSelected)) return;
   std::vector<std::string> keys;
   for (const IllustratorCard& card : cards_) {
     if (selected_.count(card.key) != 0) keys.push_back(card.key);
   }
-  RequireIllustratorClosed(ChangeKind::Install, keys, [this, keys] { InstallBatch(keys, false, true); });
+  RequireIllustratorClosed(ChangeKind::Install, keys, [this, keys] {
+    if (!ReleaseWithdrawn(keys)) InstallBatch(keys, false, true);
+  });
 }
 
 void ManagerState::UpdateAll() {
-  if (!releaseAvailable_ || IsBusy()) return;
+  if (!Allowed(Action::UpdateAll)) return;
   std::vector<std::string> keys;
   for (const int index : headerStatus_.bulkCards) {
     if (index >= 0 && index < static_cast<int>(cards_.size())) keys.push_back(cards_[static_cast<std::size_t>(index)].key);
   }
   if (keys.empty()) return;
   const bool update = headerStatus_.bulkKind == BulkKind::UpdateAll;
-  RequireIllustratorClosed(update ? ChangeKind::Update : ChangeKind::Install, keys,
-                           [this, keys, update] { InstallBatch(keys, update, false); });
+  RequireIllustratorClosed(update ? ChangeKind::Update : ChangeKind::Install, keys, [this, keys, update] {
+    if (!ReleaseWithdrawn(keys)) InstallBatch(keys, update, false);
+  });
 }
 
 InstallJob ManagerState::MakeInstallJob(const std::vector<IllustratorInstall>& installs, bool setUpFirst) const {
@@ -94,26 +109,19 @@ InstallJob ManagerState::MakeInstallJob(const std::vector<IllustratorInstall>& i
   return job;
 }
 
-void ManagerState::InstallNext(std::vector<std::string> keys, bool update) {
-  while (!keys.empty()) {
-    const std::string key = keys.front();
-    keys.erase(keys.begin());
-    const IllustratorCard* card = FindCard(key);
-    if (card == nullptr) continue;
-    currentCard_ = key;
-    cardNotes_.erase(key);
-    const InstallJob job = MakeInstallJob({card->install});
+void ManagerState::InstallOne(const std::string& key, bool update) {
+  const IllustratorCard* card = FindCard(key);
+  if (card == nullptr) {
+    reinstallKeys_.erase(key);
     Changed();
-    RunInBackground<InstallOutcome>(
-        callbacks_.post, liveness_.Watch(), [job] { return RunInstallJob(job); },
-        [this, key, rest = std::move(keys), update](InstallOutcome outcome) {
-          CompleteInstallNext(key, rest, update, std::move(outcome));
-        });
     return;
   }
-  currentCard_.clear();
-  RefreshIllustrators();
+  StartWork(update ? Work::Update : Work::Install, {key});
+  const InstallJob job = MakeInstallJob({card->install});
   Changed();
+  RunInBackground<InstallOutcome>(
+      callbacks_.startJob, callbacks_.post, liveness_.Watch(), [job] { return RunInstallJob(job); },
+      [this, key, update](InstallOutcome outcome) { CompleteInstallOne(key, update, std::move(outcome)); });
 }
 
 void ManagerState::ApplyWorkerRelease(const InstallOutcome& outcome) {
@@ -124,8 +132,7 @@ void ManagerState::ApplyWorkerRelease(const InstallOutcome& outcome) {
   AcceptRelease(std::move(check));
 }
 
-void ManagerState::CompleteInstallNext(const std::string& key, std::vector<std::string> rest, bool update,
-                                       InstallOutcome outcome) {
+void ManagerState::CompleteInstallOne(const std::string& key, bool update, InstallOutcome outcome) {
   ApplyWorkerRelease(outcome);
   const bool reinstall = reinstallKeys_.erase(key) != 0;
   const DownloadResult result = outcome.results.empty() ? MissingResult() : outcome.results.front();
@@ -138,12 +145,12 @@ void ManagerState::CompleteInstallNext(const std::string& key, std::vector<std::
   } else {
     SetNote(key, InstallFailureText(result), true);
   }
-  InstallNext(std::move(rest), update);
+  EndWork();
+  RefreshIllustrators();
+  Changed();
 }
 
 void ManagerState::InstallBatch(const std::vector<std::string>& keys, bool update, bool setup) {
-  if (keys.empty() || IsBusy()) return;
-  operationKind_ = update ? 2 : 1;
   std::vector<std::string> worked;
   std::vector<IllustratorInstall> installs;
   for (const std::string& key : keys) {
@@ -151,13 +158,15 @@ void ManagerState::InstallBatch(const std::vector<std::string>& keys, bool updat
     if (card == nullptr) continue;
     worked.push_back(key);
     installs.push_back(card->install);
-    installing_.insert(key);
-    cardNotes_.erase(key);
   }
+  if (installs.empty()) {
+    Changed();
+    return;
+  }
+  StartWork(update ? Work::Update : Work::Install, {worked.begin(), worked.end()});
   Changed();
-  if (installs.empty()) return;
   RunInBackground<InstallOutcome>(
-      callbacks_.post, liveness_.Watch(), [job = MakeInstallJob(installs, setup && setupNeeded_)] {
+      callbacks_.startJob, callbacks_.post, liveness_.Watch(), [job = MakeInstallJob(installs, setup && setupNeeded_)] {
         return RunInstallJob(job);
       },
       [this, worked, update, setup](InstallOutcome outcome) {
@@ -180,7 +189,7 @@ void ManagerState::CompleteInstallBatch(const std::vector<std::string>& keys, bo
     const InstallSuccess kind = update ? InstallSuccess::Updated : InstallSuccess::Installed;
     SetNote(keys[index], InstallSuccessText(kind, outcome.version, std::string()), false);
   }
-  installing_.clear();
+  EndWork();
   RefreshIllustrators();
   if (setup && anySucceeded) page_ = ManagerPage::Installed;
   Changed();

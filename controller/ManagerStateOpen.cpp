@@ -17,17 +17,16 @@ std::string StartFailedText() { return Translate("Illustrator did not start. Try
 
 }  // namespace
 
-void ManagerState::Open(int card) {
-  if (card < 0 || card >= static_cast<int>(cards_.size())) return;
-  const IllustratorCard chosen = cards_[static_cast<std::size_t>(card)];
-  if (chosen.pluginPath.empty()) return;
+void ManagerState::Open(const std::string& key) {
+  if (!Allowed(Action::Open, key)) return;
+  const IllustratorCard chosen = *FindCard(key);
   const std::vector<std::uint32_t> running = platform_->RunningProcessIds({chosen.install.exePath});
   const std::uint32_t processId = running.empty() ? 0 : running.front();
 
   if (!chosen.pluginOwn) {
     // Another product's plug-in would not read the request: only start or raise.
     if (platform_->StartOrRaiseIllustrator(chosen.install.exePath, processId)) {
-      SetNote(chosen.key, AskFailedText(), false);
+      SetInfoNote(chosen.key, AskFailedText(), false);
     } else {
       SetNote(chosen.key, StartFailedText(), true);
     }
@@ -49,9 +48,10 @@ void ManagerState::Open(int card) {
                                                         {{"illustrator", chosen.displayName}}));
 }
 
-// A plain note that goes after a while, unless an error note has taken its place.
+// A plain note with a spinner (the panel is on its way) that goes after a while,
+// unless another note has taken its place.
 void ManagerState::SetPassingNote(const std::string& key, std::string text) {
-  SetNote(key, text, false);
+  SetInfoNote(key, text, true);
   Changed();
   if (!callbacks_.postDelayed) return;
   callbacks_.postDelayed(kOpenNoteMilliseconds, [this, alive = liveness_.Watch(), key, text] {

@@ -11,19 +11,12 @@
 namespace corvane {
 namespace {
 
-bool IsInstallable(const IllustratorCard& card) {
-  return card.status.availability == Availability::Installable ||
-         card.status.availability == Availability::UpdateOffered;
-}
-
 std::string Utf8Path(const std::wstring& path) {
   std::u16string units;
   units.reserve(path.size());
   for (const wchar_t unit : path) units.push_back(static_cast<char16_t>(unit));
   return Utf16ToUtf8(units);
 }
-
-NoticeTone NoteTone(bool error) { return error ? NoticeTone::Error : NoticeTone::Success; }
 
 }  // namespace
 
@@ -90,30 +83,34 @@ void ManagerState::PublishUpdateNote() {
   platform_->PublishUpdateNote(environment_.dataFolder, UpdateNoteText(entries));
 }
 
+CardState ManagerState::CardStateOf(const IllustratorCard& card) const {
+  if (workingOn_.count(card.key) == 0) return card.pluginVersion.empty() ? CardState::NotInstalled : CardState::Installed;
+  if (work_ == Work::Remove) return CardState::Removing;
+  return card.status.buttonKind == CardButton::Update ? CardState::Updating : CardState::Installing;
+}
+
 CardView ManagerState::ViewOfCard(std::size_t index) const {
   const IllustratorCard& card = cards_[index];
   CardView view;
+  view.key = card.key;
   view.name = card.displayName;
   view.iconPath = Utf8Path(card.install.exePath);
-  view.busy = card.key == currentCard_ || installing_.count(card.key) != 0;
-  if (view.busy) {
-    view.state = card.status.buttonKind == CardButton::Update ? CardState::Updating : CardState::Installing;
-  } else {
-    view.state = card.pluginVersion.empty() ? CardState::NotInstalled : CardState::Installed;
-  }
+  view.state = CardStateOf(card);
+  view.busy = workingOn_.count(card.key) != 0;
   view.statusLines = {card.status.statusLine};
   view.updateTone = card.status.tone == CardTone::UpdateOffered;
   view.buttonKind = static_cast<CardButtonKind>(card.status.buttonKind);
   view.buttonLabel = card.status.buttonLabel;
-  const bool needsRelease = card.status.buttonKind == CardButton::Install || card.status.buttonKind == CardButton::Update;
-  view.buttonEnabled =
-      card.status.buttonKind != CardButton::None && !IsBusy() && (!needsRelease || releaseAvailable_);
+  view.buttonEnabled = MayStart(card.status.buttonKind == CardButton::Open ? Action::Open : Action::Install, card.key);
+  view.openEnabled = MayStart(Action::Open, card.key);
+  view.reinstallEnabled = MayStart(Action::Reinstall, card.key);
+  view.removeEnabled = MayStart(Action::Remove, card.key);
   view.pluginPath = Utf8Path(card.pluginPath);
   view.hasMore = !card.pluginPath.empty();
   view.canReinstall = card.status.canReinstall;
   const auto note = cardNotes_.find(card.key);
   if (note != cardNotes_.end() && !note->second.text.empty()) {
-    view.notice = {note->second.text, NoteTone(note->second.error), false};
+    view.notice = {note->second.text, note->second.tone, note->second.busy};
   }
   const std::vector<OtherCopyNotice> copies = OtherCopyNotices(card.otherCopies);
   if (!copies.empty()) {
@@ -121,7 +118,7 @@ CardView ManagerState::ViewOfCard(std::size_t index) const {
     view.otherCopy = {copy.message, copy.buttonLabel, copy.detail, copy.folder, copy.file};
   }
   view.selected = selected_.count(card.key) != 0;
-  view.selectable = IsInstallable(card) && !IsBusy();
+  view.selectable = MayStart(Action::ToggleSelection, card.key);
   return view;
 }
 
@@ -161,8 +158,10 @@ ManagerView ManagerState::View() const {
     view.infoNotice = Translate("Do not start Illustrator until this finishes.");
     view.warningNotice = notice_;
   }
-  view.updateAllLabel = headerStatus_.bulkLabel;
-  view.updateAllBlocked = IsBusy();
+  // The bulk button is the main page's; the set-up page has only its own install.
+  if (page_ == ManagerPage::Main) view.updateAllLabel = headerStatus_.bulkLabel;
+  view.updateAllBlocked = !MayStart(Action::UpdateAll);
+  view.removeEverythingEnabled = MayStart(Action::RemoveEverything);
   FillInfoLines(view);
   view.retryVisible = releaseFetched_ && !releaseAvailable_ && !checking_;
   view.checking = checking_;
@@ -174,9 +173,7 @@ ManagerView ManagerState::View() const {
 
   view.installVersion = releaseAvailable_ ? release_.version : std::string();
   view.installBusy = IsBusy();
-  view.installReady = std::any_of(cards_.begin(), cards_.end(), [this](const IllustratorCard& card) {
-    return selected_.count(card.key) != 0 && IsInstallable(card);
-  });
+  view.installReady = MayStart(Action::InstallSelected);
   return view;
 }
 

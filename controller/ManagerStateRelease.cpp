@@ -6,7 +6,7 @@ namespace corvane {
 
 void ManagerState::FetchRelease(std::function<void()> then) {
   RunInBackground<ReleaseCheck>(
-      callbacks_.post, liveness_.Watch(),
+      callbacks_.startJob, callbacks_.post, liveness_.Watch(),
       [platform = platform_, environment = environment_] { return platform->AskForRelease(environment); },
       [this, then = std::move(then)](ReleaseCheck check) {
         ApplyRelease(std::move(check));
@@ -34,6 +34,7 @@ void ManagerState::AcceptRelease(ReleaseCheck check) {
 void ManagerState::CheckForUpdates() {
   checkTime_ = platform_->Now();
   checking_ = true;
+  ++checkRound_;
   updateNote_.clear();
   Changed();
   FetchRelease([this] { FinishCheck(); });
@@ -52,8 +53,10 @@ void ManagerState::FinishCheck() {
   }
   Changed();
   if (updateNote_.empty() || !callbacks_.postDelayed) return;
-  callbacks_.postDelayed(kCheckNoteMilliseconds, [this, alive = liveness_.Watch(), note = updateNote_] {
-    if (alive.expired() || checking_ || updateNote_ != note) return;
+  // The note of this check goes; a later check's note, even with the same words, stays
+  // its own full time.
+  callbacks_.postDelayed(kCheckNoteMilliseconds, [this, alive = liveness_.Watch(), round = checkRound_] {
+    if (alive.expired() || checkRound_ != round) return;
     updateNote_.clear();
     Changed();
   });

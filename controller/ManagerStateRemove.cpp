@@ -28,15 +28,15 @@ std::string RemainingCopyText(const IllustratorCard& card) {
 
 }  // namespace
 
-void ManagerState::Remove(int card) {
-  if (card < 0 || card >= static_cast<int>(cards_.size()) || IsBusy()) return;
-  const std::string key = cards_[static_cast<std::size_t>(card)].key;
+void ManagerState::Remove(const std::string& key) {
+  if (!Allowed(Action::Remove, key)) return;
   RequireIllustratorClosed(ChangeKind::Remove, {key}, [this, key] { RemoveNow(key); });
 }
 
-ManagerState::RemoveQuestion ManagerState::RemoveOneQuestion(int card) const {
-  if (card < 0 || card >= static_cast<int>(cards_.size())) return {};
-  const IllustratorCard& chosen = cards_[static_cast<std::size_t>(card)];
+ManagerState::RemoveQuestion ManagerState::RemoveOneQuestion(const std::string& key) const {
+  const IllustratorCard* found = FindCard(key);
+  if (found == nullptr) return {};
+  const IllustratorCard& chosen = *found;
   // Other Illustrators loading the very same file lose it too.
   std::string others;
   for (const IllustratorCard& other : cards_) {
@@ -63,14 +63,15 @@ std::vector<std::string> ManagerState::NamesWithPlugin() const {
 
 void ManagerState::RemoveNow(const std::string& key) {
   const IllustratorCard* card = FindCard(key);
-  if (card == nullptr) return;
+  if (card == nullptr) {
+    Changed();
+    return;
+  }
   const std::string successText = RemainingCopyText(*card);
-  currentCard_ = key;
-  operationKind_ = 3;
-  cardNotes_.erase(key);
+  StartWork(Work::Remove, {key});
   Changed();
   RunInBackground<std::vector<DownloadResult>>(
-      callbacks_.post, liveness_.Watch(),
+      callbacks_.startJob, callbacks_.post, liveness_.Watch(),
       [platform = platform_, install = card->install] { return RemovePlugins(*platform, {install}); },
       [this, key, successText](std::vector<DownloadResult> results) {
         CompleteRemoveNow(key, successText, FirstOrMissing(results));
@@ -84,28 +85,27 @@ void ManagerState::CompleteRemoveNow(const std::string& key, const std::string& 
                                      : successText,
             false);
   } else {
-    SetNote(key, InstallFailureText(result), true);
+    SetNote(key, RemoveFailureText(result), true);
   }
-  currentCard_.clear();
+  EndWork();
   RefreshIllustrators();
   Changed();
 }
 
 void ManagerState::RemoveAllStart(bool everything) {
-  if (IsBusy() || removeAll_) return;
+  if (!Allowed(Action::RemoveEverything)) return;
   auto flow = std::make_unique<RemoveAllFlow>();
   flow->everything = everything;
   std::vector<std::string> keys;
   for (const IllustratorCard& card : cards_) {
     if (card.pluginPath.empty()) continue;
-    flow->steps.push_back({RemoveStepKind::Illustrator, card.displayName, RemoveStepState::Pending, {}});
+    flow->steps.push_back({RemoveStepKind::Illustrator, card.displayName, card.key, RemoveStepState::Pending, {}});
     keys.push_back(card.key);
   }
-  if (everything) flow->steps.push_back({RemoveStepKind::Manager, {}, RemoveStepState::Pending, {}});
+  if (everything) flow->steps.push_back({RemoveStepKind::Manager, {}, {}, RemoveStepState::Pending, {}});
   removeAll_ = std::move(flow);
   RequireIllustratorClosed(ChangeKind::RemoveEverything, keys, [this] {
     removingAll_ = true;
-    operationKind_ = 3;
     RemoveNext();
   });
 }
@@ -127,29 +127,36 @@ void ManagerState::RemoveNext() {
   }
 }
 
+// The step's installation is found by its key: two installations may share a name.
 void ManagerState::RemoveIllustratorStep(std::size_t step) {
-  const std::string name = removeAll_->steps[step].name;
-  const IllustratorCard* card = nullptr;
-  for (const IllustratorCard& candidate : cards_) {
-    if (candidate.displayName == name) card = &candidate;  // the last card of that name
-  }
+  const std::string key = removeAll_->steps[step].key;
+  const IllustratorCard* card = FindCard(key);
   if (card == nullptr) {
-    removeAll_->steps[step].state = RemoveStepState::Done;
+    removeAll_->steps[step].state = RemoveStepState::Done;  // that Illustrator is gone, and its plug-in with it
     RemoveNext();
     return;
   }
+  StartWork(Work::Remove, {key});
+  Changed();
   RunInBackground<std::vector<DownloadResult>>(
-      callbacks_.post, liveness_.Watch(),
+      callbacks_.startJob, callbacks_.post, liveness_.Watch(),
       [platform = platform_, install = card->install] { return RemovePlugins(*platform, {install}); },
-      [this, step](std::vector<DownloadResult> results) {
-        if (!removeAll_ || step >= removeAll_->steps.size()) return;
-        const DownloadResult result = FirstOrMissing(results);
-        RemoveStep& done = removeAll_->steps[step];
-        done.state = result.ok ? RemoveStepState::Done : RemoveStepState::Failed;
-        done.reason = result.ok ? std::string() : InstallFailureText(result);
-        RefreshIllustrators();
-        RemoveNext();
-      });
+      [this, step](std::vector<DownloadResult> results) { CompleteRemoveStep(step, FirstOrMissing(results)); });
+}
+
+void ManagerState::CompleteRemoveStep(std::size_t step, const DownloadResult& result) {
+  EndWork();
+  if (!removeAll_ || step >= removeAll_->steps.size()) {
+    removingAll_ = false;
+    RefreshIllustrators();
+    Changed();
+    return;
+  }
+  RemoveStep& done = removeAll_->steps[step];
+  done.state = result.ok ? RemoveStepState::Done : RemoveStepState::Failed;
+  done.reason = result.ok ? std::string() : RemoveFailureText(result);
+  RefreshIllustrators();
+  RemoveNext();
 }
 
 void ManagerState::RemoveManagerStep(std::size_t step) {
@@ -166,7 +173,7 @@ void ManagerState::RemoveManagerStep(std::size_t step) {
 }
 
 void ManagerState::RemoveAllPrimary() {
-  if (!removeAll_ || removingAll_) return;
+  if (!Allowed(Action::RetryRemoveAll)) return;
   RetryFailedSteps(*removeAll_);
   removingAll_ = true;
   RemoveNext();
@@ -190,6 +197,7 @@ void ManagerState::RemoveAllSecondary() {
 void ManagerState::FillRemoveAll(ManagerView& view) const {
   if (!removeAll_ || closePrompt_) return;
   const RemoveAllTexts texts = RemoveAllDialogTexts(*removeAll_, removingAll_);
+  view.notices.resultPrimaryEnabled = MayStart(Action::RetryRemoveAll);
   view.notices.resultText = texts.text;
   view.notices.resultBusy = texts.busy;
   view.notices.resultOk = texts.ok;

@@ -17,13 +17,13 @@ void ManagerState::ApplyManagerOffer() {
 }
 
 void ManagerState::ManagerUpdate() {
-  if (!managerOffer_.offered || managerUpdating_) return;
+  if (!Allowed(Action::ManagerUpdate)) return;
   managerUpdating_ = true;
   managerUpdateMessage_.clear();
   managerUpdateCode_.clear();
   Changed();
   RunInBackground<ManagerUpdateDownload>(
-      callbacks_.post, liveness_.Watch(),
+      callbacks_.startJob, callbacks_.post, liveness_.Watch(),
       [platform = platform_, environment = environment_, url = managerOffer_.url, sha256 = managerOffer_.sha256] {
         return platform->DownloadManagerUpdate(environment, url, sha256);
       },
@@ -61,6 +61,7 @@ void ManagerState::FillManagerBanner(ManagerView& view) const {
   } else {
     view.managerNotice = managerOffer_.message;
     view.managerButtonLabel = managerOffer_.button;
+    view.managerButtonEnabled = MayStart(Action::ManagerUpdate);
   }
 }
 

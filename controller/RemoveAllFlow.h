@@ -16,6 +16,7 @@ enum class RemoveStepState : int { Pending = 0, Done = 1, Failed = 2 };
 struct RemoveStep {
   RemoveStepKind kind = RemoveStepKind::Illustrator;
   std::string name;  // the Illustrator's display name; empty for the Manager step
+  std::string key;   // the Illustrator's installation key; empty for the Manager step
   RemoveStepState state = RemoveStepState::Pending;
   std::string reason;  // UTF-8, set when failed
 };

@@ -152,6 +152,7 @@ class TreeBuilder {
     AccessibleNode node;
     node.rect = widget.rect;
     node.widget = static_cast<int>(index);
+    node.identity = IdentityOf(widget);
     node.enabled = widget.enabled;
     if (widget.kind == kTextWidget) {
       if (widget.text.empty() || IsLabelOnTile(index)) return std::nullopt;

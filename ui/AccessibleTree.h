@@ -24,6 +24,7 @@ struct AccessibleNode {
   bool focusable = false;  // keyboard focus can rest on it
   bool checked = false;    // check boxes only
   int widget = -1;         // the page widget it stands for; -1 for the root, lists and list items
+  WidgetIdentity identity;  // that widget's identity, which outlives the layout
   int parent = -1;         // -1 for the root
   std::vector<int> children;
 };

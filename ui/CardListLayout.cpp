@@ -28,21 +28,16 @@ RowColumns ColumnsFor(bool selection) {
   return {kListX + 12 + shift, kListX + 54 + shift};
 }
 
-bool AnyCardBusy(const ManagerView& view) {
-  return std::any_of(view.installations.begin(), view.installations.end(),
-                     [](const CardView& card) { return card.busy; });
-}
-
 // The check box and the area button that toggles it; added first so the row's other
 // widgets paint over the area's hover tint.
-void AddSelection(PageBuilder& builder, const CardView& card, int index, float rowTop, bool operationRuns) {
+void AddSelection(PageBuilder& builder, const CardView& card, float rowTop) {
   const Palette& palette = builder.palette;
   Widget& area = AddWidget(builder.page, kButtonWidget, {kListX + 4, rowTop - 8, kListRight - 4, rowTop + 42});
   area.buttonStyle = kAreaButton;
   area.radius = 7;
   area.action = kToggleSelection;
-  area.param = index;
-  area.enabled = card.selectable && !operationRuns;
+  area.key = card.key;
+  area.enabled = card.selectable;
   const WidgetRect box{kListX + 14, rowTop + 8, kListX + 32, rowTop + 26};
   if (card.selected) {
     AddBox(builder.page, box, palette.Color(kAccent), 4);
@@ -60,9 +55,9 @@ void AddSelection(PageBuilder& builder, const CardView& card, int index, float r
 // right: the keyboard focus walks the widgets in the order they were added, and that must
 // be the reading order. Returns the left edge of what it placed (the text column ends
 // before it).
-float AddRowButtons(PageBuilder& builder, const CardView& card, int index, float rowTop, bool operationRuns) {
+float AddRowButtons(PageBuilder& builder, const CardView& card, float rowTop) {
   const bool hasMain = !card.buttonLabel.empty() && card.buttonKind != CardButtonKind::None;
-  const FilledButtonContent content{card.buttonLabel, 13, true, kPrimaryButton, 0, kCardAction, index, card.buttonEnabled};
+  const FilledButtonContent content{card.buttonLabel, 13, true, kPrimaryButton, 0, kCardAction, -1, card.buttonEnabled};
   const float moreLeft = card.hasMore ? kInnerRight - 28 : kInnerRight;
   const float mainRight = card.hasMore ? kInnerRight - 32 : kInnerRight;
   const float mainLeft = hasMain ? mainRight - FilledButtonWidth(builder.measurer, content) : mainRight;
@@ -76,11 +71,12 @@ float AddRowButtons(PageBuilder& builder, const CardView& card, int index, float
     reinstall.textColor = builder.palette.Color(kInk);
     reinstall.tooltip = Translate("Reinstall");
     reinstall.action = kReinstall;
-    reinstall.param = index;
-    reinstall.enabled = !operationRuns;
+    reinstall.key = card.key;
+    reinstall.enabled = card.reinstallEnabled;
   }
   if (hasMain) {
     Widget& button = AddFilledButton(builder, {mainLeft, rowTop + 1, mainRight, rowTop + 33}, content);
+    button.key = card.key;
     button.tooltip = card.buttonKind == CardButtonKind::Open
                          ? Translate("Starts Illustrator if it is closed and opens the Tovalin panel.")
                          : card.buttonHint;
@@ -93,7 +89,7 @@ float AddRowButtons(PageBuilder& builder, const CardView& card, int index, float
     more.textColor = builder.palette.Color(kInk);
     more.tooltip = Translate("More for {illustrator}", {{"illustrator", card.name}});
     more.action = kCardMenu;
-    more.param = index;
+    more.key = card.key;
   }
   return reinstallLeft;
 }
@@ -104,7 +100,9 @@ float AddStatus(PageBuilder& builder, const CardView& card, float x, float y, fl
   const Palette& palette = builder.palette;
   if (card.busy) {
     AddSpinner(builder.page, x, y + 2, 12);
-    const std::string running = Translate(card.state == CardState::Updating ? "Updating..." : "Installing...");
+    const std::string running = Translate(card.state == CardState::Removing   ? "Removing..."
+                                          : card.state == CardState::Updating ? "Updating..."
+                                                                              : "Installing...");
     return y + AddLineText(builder.page, x + 17, y, width - 17, running, 12, false, palette.Color(kMuted));
   }
   for (const std::string& line : card.statusLines) {
@@ -120,7 +118,7 @@ float AddStatus(PageBuilder& builder, const CardView& card, float x, float y, fl
 }
 
 // The card's notice and the other plug-in copy below the row; returns the new bottom.
-float AddRowExtras(PageBuilder& builder, const CardView& card, int index, float bottom) {
+float AddRowExtras(PageBuilder& builder, const CardView& card, float bottom) {
   constexpr float kExtraWidth = kInnerRight - (kListX + 12);
   if (!card.notice.text.empty()) {
     bottom += 6;
@@ -131,10 +129,10 @@ float AddRowExtras(PageBuilder& builder, const CardView& card, int index, float 
     bottom += 8;
     bottom += AddNotice(builder, kListX + 12, bottom, kExtraWidth, card.otherCopy.text, NoticeTone::Warning, false);
     bottom += 6;
-    const FilledButtonContent content{card.otherCopy.folderLabel, 12, false, kSecondaryButton, 0, kShowOtherCopy, index,
+    const FilledButtonContent content{card.otherCopy.folderLabel, 12, false, kSecondaryButton, 0, kShowOtherCopy, -1,
                                 true};
     const float width = FilledButtonWidth(builder.measurer, content) - 12;  // text width + 16
-    AddFilledButton(builder, {kListX + 12, bottom, kListX + 12 + width, bottom + 26}, content);
+    AddFilledButton(builder, {kListX + 12, bottom, kListX + 12 + width, bottom + 26}, content).key = card.key;
     bottom += 26 + 6;
     bottom += AddWrappedText(builder.page, builder.measurer, kListX + 12, bottom, kExtraWidth,
                              card.otherCopy.explanation, 12, false, builder.palette.Color(kMuted));
@@ -149,18 +147,17 @@ struct RowResult {
 
 RowResult AddRow(PageBuilder& builder, const ManagerView& view, int index, float rowTop, bool selection) {
   const CardView& card = view.installations[static_cast<std::size_t>(index)];
-  const bool operationRuns = AnyCardBusy(view) || view.installBusy;
   const std::size_t highlightAt = builder.page.widgets.size();
   const RowColumns columns = ColumnsFor(selection);
-  if (selection) AddSelection(builder, card, index, rowTop, operationRuns);
+  if (selection) AddSelection(builder, card, rowTop);
   Widget& icon = AddWidget(builder.page, kFileIconWidget, {columns.icon, rowTop + 1, columns.icon + 32, rowTop + 33});
   icon.iconPath = Utf8ToUtf16(card.iconPath);
-  const float buttonsLeft = selection ? kInnerRight : AddRowButtons(builder, card, index, rowTop, operationRuns);
+  const float buttonsLeft = selection ? kInnerRight : AddRowButtons(builder, card, rowTop);
   const float textWidth = std::max(40.0f, buttonsLeft - 8 - columns.text);
   AddLineText(builder.page, columns.text, rowTop, textWidth, card.name, 13, true, builder.palette.Color(kInk));
   float bottom = AddStatus(builder, card, columns.text, rowTop + 18, textWidth);
   bottom = std::max(bottom, rowTop + 34);
-  const float afterRow = AddRowExtras(builder, card, index, bottom);
+  const float afterRow = AddRowExtras(builder, card, bottom);
   const bool hasNoticeBlock = afterRow > bottom;
   if (index == view.openedFrom) {
     Widget highlight;

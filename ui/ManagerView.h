@@ -12,7 +12,7 @@ enum class ManagerPage : std::int32_t { Main = 2, Setup = 3, Installed = 4 };
 enum class NoticeTone : int { Info = 0, Success = 1, Warning = 2, Error = 3 };
 
 // What a card's Illustrator has and what runs on it now.
-enum class CardState : int { NotInstalled = 0, Installed = 1, Installing = 2, Updating = 3 };
+enum class CardState : int { NotInstalled = 0, Installed = 1, Installing = 2, Updating = 3, Removing = 4 };
 
 // The card's main button; the numbers are the status texts' button kinds.
 enum class CardButtonKind : int { None = 0, Install = 1, Update = 2, Open = 3 };
@@ -33,6 +33,7 @@ struct OtherCopyView {
 };
 
 struct CardView {
+  std::string key;       // the installation's key: what the card's widgets name it by
   std::string name;      // the installation's display name
   std::string iconPath;  // the Illustrator program, UTF-8
   CardState state = CardState::NotInstalled;
@@ -46,6 +47,10 @@ struct CardView {
   std::string pluginPath;     // the plug-in file this Illustrator loads, UTF-8; empty for none
   bool hasMore = false;       // the card menu has something to offer
   bool canReinstall = false;  // the card offers reinstalling
+  // Whether each of the card's further actions may start now.
+  bool openEnabled = false;
+  bool reinstallEnabled = false;
+  bool removeEnabled = false;
   CardNoticeView notice;
   OtherCopyView otherCopy;
   bool selected = false;    // set-up page
@@ -53,7 +58,7 @@ struct CardView {
 };
 
 // The operation notice block: the close prompt while one exists, the removal of
-// everything while it runs or has just ended.
+// everything while it runs or has just ended. Every page shows it.
 struct OperationNotices {
   std::string promptText;
   std::string waitText;
@@ -65,6 +70,7 @@ struct OperationNotices {
   bool resultOk = false;
   std::string resultWarning;
   std::string resultPrimaryLabel;
+  bool resultPrimaryEnabled = true;
   std::string resultSecondaryLabel;
 };
 
@@ -84,10 +90,12 @@ struct ManagerView {
   std::string warningNotice;
   std::string updateAllLabel;  // empty: no bulk button
   bool updateAllBlocked = false;
+  bool removeEverythingEnabled = true;
   std::string managerNotice;
   std::string managerError;
   bool managerBusy = false;
   std::string managerButtonLabel;
+  bool managerButtonEnabled = true;
   std::vector<InfoLine> infoLines;
   bool retryVisible = false;
   bool checking = false;
@@ -100,7 +108,7 @@ struct ManagerView {
   // The set-up page.
   std::string installVersion;
   bool installBusy = false;
-  bool installReady = false;
+  bool installReady = false;  // the install may start now
 };
 
 }  // namespace corvane

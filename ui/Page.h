@@ -56,7 +56,8 @@ struct Widget {
   float radius = 0;
   int buttonStyle = kSecondaryButton;
   int action = 0;  // a WidgetAction; 0 = not clickable
-  int param = -1;  // usually an installation index
+  int param = -1;
+  std::string key;  // the installation a card's widget belongs to; empty otherwise
   bool enabled = true;
   bool danger = false;
   char16_t glyph = 0;  // an icon-font character; 0 for none
@@ -64,6 +65,21 @@ struct Widget {
   std::u16string iconPath;
   std::string tooltip;  // already translated; none when empty
 };
+
+// What names a widget across layouts: its action and the installation it belongs to
+// (or its param, for widgets of no installation). Card positions change with every
+// rebuild; keys do not.
+struct WidgetIdentity {
+  int action = 0;
+  int param = -1;
+  std::string key;
+
+  friend bool operator==(const WidgetIdentity&, const WidgetIdentity&) = default;
+};
+
+[[nodiscard]] inline WidgetIdentity IdentityOf(const Widget& widget) {
+  return {widget.action, widget.param, widget.key};
+}
 
 struct Page {
   float width = 380;

@@ -45,12 +45,12 @@ void AddHeader(Page& page, const ManagerView& view, const Palette& palette) {
 
 // A row of up to two buttons (primary, then secondary 8 to its right) at x 12; returns
 // the height the row takes with its gap, 0 when neither label is set.
-float AddButtonRow(PageBuilder& builder, float y, std::string_view primary, int primaryAction,
+float AddButtonRow(PageBuilder& builder, float y, std::string_view primary, int primaryAction, bool primaryEnabled,
                    std::string_view secondary, int secondaryAction) {
   if (primary.empty() && secondary.empty()) return 0;
   float x = 12;
   if (!primary.empty()) {
-    const FilledButtonContent content{primary, 13, true, kPrimaryButton, 0, primaryAction, -1, true};
+    const FilledButtonContent content{primary, 13, true, kPrimaryButton, 0, primaryAction, -1, primaryEnabled};
     const float width = FilledButtonWidth(builder.measurer, content);
     AddFilledButton(builder, {x, y, x + width, y + 32}, content);
     x += width + 8;
@@ -62,7 +62,14 @@ float AddButtonRow(PageBuilder& builder, float y, std::string_view primary, int 
   return 44;
 }
 
-// The close prompt or the removal of everything, at the top of the main page.
+float AddSingleNotice(PageBuilder& builder, std::string_view text, NoticeTone tone, float y) {
+  if (text.empty()) return y;
+  return y + AddNotice(builder, 12, y, 356, text, tone, false) + 8;
+}
+
+// The close prompt, or the removal of everything, at the top of every page: whatever
+// the model raises must reach the user on whichever page is shown. The prompt keeps
+// its "Cancel" while it waits for Illustrator to close.
 float AddOperationNotices(PageBuilder& builder, const OperationNotices& notices, float y) {
   if (!notices.promptText.empty() || !notices.waitText.empty()) {
     const bool prompting = !notices.promptText.empty();
@@ -73,26 +80,31 @@ float AddOperationNotices(PageBuilder& builder, const OperationNotices& notices,
       y += AddNotice(builder, 12, y, 356, notices.promptHint, NoticeTone::Warning, false);
     }
     y += 8;
-    if (prompting) y += AddButtonRow(builder, y, notices.confirmLabel, kConfirmClose, notices.cancelLabel, kCancelClose);
+    y += AddButtonRow(builder, y, notices.confirmLabel, kConfirmClose, true, notices.cancelLabel, kCancelClose);
   }
-  if (!notices.resultText.empty()) {
-    const NoticeTone tone =
-        notices.resultBusy ? NoticeTone::Info : (notices.resultOk ? NoticeTone::Success : NoticeTone::Error);
-    y += AddNotice(builder, 12, y, 356, notices.resultText, tone, notices.resultBusy);
-    if (!notices.resultWarning.empty()) {
-      y += 6;
-      y += AddNotice(builder, 12, y, 356, notices.resultWarning, NoticeTone::Warning, false);
+  const bool anyResult = !notices.resultText.empty() || !notices.resultWarning.empty() ||
+                         !notices.resultPrimaryLabel.empty() || !notices.resultSecondaryLabel.empty();
+  if (anyResult) {
+    if (!notices.resultText.empty()) {
+      const NoticeTone tone =
+          notices.resultBusy ? NoticeTone::Info : (notices.resultOk ? NoticeTone::Success : NoticeTone::Error);
+      y += AddNotice(builder, 12, y, 356, notices.resultText, tone, notices.resultBusy) + 6;
     }
-    y += 8;
-    y += AddButtonRow(builder, y, notices.resultPrimaryLabel, kResultPrimary, notices.resultSecondaryLabel,
-                      kResultSecondary);
+    if (!notices.resultWarning.empty()) {
+      y += AddNotice(builder, 12, y, 356, notices.resultWarning, NoticeTone::Warning, false) + 6;
+    }
+    y += 2;
+    y += AddButtonRow(builder, y, notices.resultPrimaryLabel, kResultPrimary, notices.resultPrimaryEnabled,
+                      notices.resultSecondaryLabel, kResultSecondary);
   }
   return y;
 }
 
-float AddSingleNotice(PageBuilder& builder, std::string_view text, NoticeTone tone, float y) {
-  if (text.empty()) return y;
-  return y + AddNotice(builder, 12, y, 356, text, tone, false) + 8;
+// The operation notices and the two single notices (what runs, why the window stays).
+float AddPageNotices(PageBuilder& builder, const ManagerView& view, float y) {
+  y = AddOperationNotices(builder, view.notices, y);
+  y = AddSingleNotice(builder, view.infoNotice, NoticeTone::Info, y);
+  return AddSingleNotice(builder, view.warningNotice, NoticeTone::Warning, y);
 }
 
 float AddSectionHeading(PageBuilder& builder, const ManagerView& view, float y) {
@@ -118,7 +130,8 @@ float AddManagerUpdate(PageBuilder& builder, const ManagerView& view, float y) {
   }
   if (!view.managerButtonLabel.empty() && !failed && !view.managerBusy) {
     y += 8;
-    const FilledButtonContent content{view.managerButtonLabel, 14, true, kPrimaryButton, 0, kUpdateManager, -1, true};
+    const FilledButtonContent content{view.managerButtonLabel, 14, true, kPrimaryButton, 0, kUpdateManager, -1,
+                                      view.managerButtonEnabled};
     AddFilledButton(builder, {12, y, 12 + FilledButtonWidth(builder.measurer, content), y + 32}, content);
     y += 32;
   }
@@ -185,7 +198,7 @@ float AddFooter(PageBuilder& builder, const ManagerView& view, float y) {
   y = AddRetry(builder, view, y);
   const std::string removeLabel = Translate("Remove Tovalin from this computer");
   Widget& remove = AddTextButton(builder, 8, y + 8, 28, {removeLabel, 12, false, 0, palette.Color(kDangerText),
-                                                         kRemoveEverything});
+                                                         kRemoveEverything, -1, view.removeEverythingEnabled});
   remove.danger = true;
   y += 8 + 28 + 12;
   AddRule(builder.page, 0, y, kPageWidth, palette.Color(kDivider));
@@ -231,9 +244,7 @@ struct Laid {
 };
 
 Laid LayoutMain(PageBuilder& builder, const ManagerView& view, const CardListPlacement& list) {
-  float y = AddOperationNotices(builder, view.notices, 52);
-  y = AddSingleNotice(builder, view.infoNotice, NoticeTone::Info, y);
-  y = AddSingleNotice(builder, view.warningNotice, NoticeTone::Warning, y);
+  float y = AddPageNotices(builder, view, 52);
   y = AddSectionHeading(builder, view, y);
   if (view.openedFrom >= 0) y = AddSingleNotice(builder, view.openedFromNotice, NoticeTone::Info, y);
   y = AddManagerUpdate(builder, view, y);
@@ -250,6 +261,7 @@ Laid LayoutMain(PageBuilder& builder, const ManagerView& view, const CardListPla
 
 Laid LayoutSetup(PageBuilder& builder, const ManagerView& view, const CardListPlacement& list) {
   float y = AddPageTitle(builder, Translate("Install Tovalin"));
+  y = AddPageNotices(builder, view, y);
   y = AddSectionHeading(builder, view, y);
   CardListPlacement placed = list;
   placed.top = y;
@@ -263,7 +275,7 @@ Laid LayoutSetup(PageBuilder& builder, const ManagerView& view, const CardListPl
   const std::string label = view.installVersion.empty()
                                 ? Translate("Install Tovalin")
                                 : Translate("Install Tovalin {version}", {{"version", view.installVersion}});
-  const bool enabled = view.installReady && !anyBusy && !view.installBusy && !view.installVersion.empty();
+  const bool enabled = view.installReady && !view.installVersion.empty();
   AddFilledButton(builder, {12, y, 368, y + 40}, {label, 14, true, kPrimaryButton, 0, kInstallSelected, -1, enabled});
   // The spinner tells that something is on its way: an operation, or the release while
   // it is fetched. A fetch that failed has ended; the info lines say why and "Try again"
@@ -276,6 +288,7 @@ Laid LayoutSetup(PageBuilder& builder, const ManagerView& view, const CardListPl
 
 Laid LayoutInstalled(PageBuilder& builder, const ManagerView& view, const CardListPlacement& list) {
   float y = AddPageTitle(builder, Translate("Tovalin is installed"));
+  y = AddPageNotices(builder, view, y);
   CardListPlacement placed = list;
   placed.top = y;
   const CardListResult cards = AddCardList(builder, view, placed);

@@ -99,6 +99,11 @@ extern const TextPair kTextsDe[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "Der Download ist beschädigt (Größe oder Prüfsumme stimmt nicht überein). Es wurde nichts installiert."},
     {"The download could not be unpacked. Nothing was installed.", "Der Download konnte nicht entpackt werden. Es wurde nichts installiert."},
     {"Nothing was changed.", "Es wurde nichts geändert."},
+    {"Removing...", "Wird entfernt..."},
+    {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "Beenden Sie zuerst {illustrator} – Tovalin wird entfernt, während Illustrator geschlossen ist."},
+    {"Tovalin could not be taken out. Everything was left as it was.", "Tovalin konnte nicht entfernt werden. Alles ist geblieben, wie es war."},
+    {"Tovalin could not be taken out completely - what was moved is in {folder}.", "Tovalin konnte nicht vollständig entfernt werden – was verschoben wurde, liegt in {folder}."},
+    {"No release to install yet.", "Es gibt noch kein Release zum Installieren."},
     {"Tovalin could not be put in. Everything was put back as it was.", "Tovalin konnte nicht installiert werden. Alles wurde in den vorherigen Zustand zurückversetzt."},
     {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "Tovalin konnte nicht installiert werden, und die alte Kopie konnte nicht wiederhergestellt werden – sie befindet sich in {folder}."},
 

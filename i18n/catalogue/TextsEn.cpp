@@ -100,6 +100,11 @@ extern const TextPair kTextsEn[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "The download is damaged (its size or checksum does not match). Nothing was installed."},
     {"The download could not be unpacked. Nothing was installed.", "The download could not be unpacked. Nothing was installed."},
     {"Nothing was changed.", "Nothing was changed."},
+    {"Removing...", "Removing..."},
+    {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "Quit {illustrator} first - Tovalin is taken out while Illustrator is closed."},
+    {"Tovalin could not be taken out. Everything was left as it was.", "Tovalin could not be taken out. Everything was left as it was."},
+    {"Tovalin could not be taken out completely - what was moved is in {folder}.", "Tovalin could not be taken out completely - what was moved is in {folder}."},
+    {"No release to install yet.", "No release to install yet."},
     {"Tovalin could not be put in. Everything was put back as it was.", "Tovalin could not be put in. Everything was put back as it was."},
     {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "Tovalin could not be put in, and the old copy could not be put back - it is in {folder}."},
 

@@ -99,6 +99,11 @@ extern const TextPair kTextsEs[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "La descarga está dañada (el tamaño o la suma de comprobación no coinciden). No se ha instalado nada."},
     {"The download could not be unpacked. Nothing was installed.", "No se pudo descomprimir la descarga. No se ha instalado nada."},
     {"Nothing was changed.", "No se ha cambiado nada."},
+    {"Removing...", "Desinstalando..."},
+    {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "Cierre primero {illustrator}: Tovalin se quita mientras Illustrator está cerrado."},
+    {"Tovalin could not be taken out. Everything was left as it was.", "No se ha podido quitar Tovalin. Todo ha quedado como estaba."},
+    {"Tovalin could not be taken out completely - what was moved is in {folder}.", "No se ha podido quitar Tovalin por completo: lo que se movió está en {folder}."},
+    {"No release to install yet.", "Todavía no hay ninguna versión para instalar."},
     {"Tovalin could not be put in. Everything was put back as it was.", "No se pudo instalar Tovalin. Todo se ha dejado como estaba."},
     {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "No se pudo instalar Tovalin ni restaurar la copia anterior, que está en {folder}."},
 

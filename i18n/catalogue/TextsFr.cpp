@@ -101,6 +101,11 @@ extern const TextPair kTextsFr[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "Le téléchargement est endommagé (sa taille ou sa somme de contrôle ne correspond pas). Rien n'a été installé."},
     {"The download could not be unpacked. Nothing was installed.", "Impossible de décompresser le téléchargement. Rien n'a été installé."},
     {"Nothing was changed.", "Aucune modification n'a été apportée."},
+    {"Removing...", "Suppression..."},
+    {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "Quittez d'abord {illustrator} – Tovalin est retiré lorsque Illustrator est fermé."},
+    {"Tovalin could not be taken out. Everything was left as it was.", "Tovalin n'a pas pu être retiré. Tout est resté en l'état."},
+    {"Tovalin could not be taken out completely - what was moved is in {folder}.", "Tovalin n'a pas pu être entièrement retiré – ce qui a été déplacé se trouve dans {folder}."},
+    {"No release to install yet.", "Aucune version à installer pour le moment."},
     {"Tovalin could not be put in. Everything was put back as it was.", "Impossible d'installer Tovalin. Tout a été remis dans son état d'origine."},
     {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "Impossible d'installer Tovalin, et l'ancienne copie n'a pas pu être remise en place – elle se trouve dans {folder}."},
 

@@ -99,6 +99,11 @@ extern const TextPair kTextsId[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "Unduhan rusak (ukuran atau checksum-nya tidak cocok). Tidak ada yang diinstal."},
     {"The download could not be unpacked. Nothing was installed.", "Unduhan tidak dapat diekstrak. Tidak ada yang diinstal."},
     {"Nothing was changed.", "Tidak ada yang diubah."},
+    {"Removing...", "Menghapus..."},
+    {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "Tutup {illustrator} terlebih dahulu – Tovalin dikeluarkan saat Illustrator tertutup."},
+    {"Tovalin could not be taken out. Everything was left as it was.", "Tovalin tidak dapat dikeluarkan. Semuanya dibiarkan seperti semula."},
+    {"Tovalin could not be taken out completely - what was moved is in {folder}.", "Tovalin tidak dapat dikeluarkan sepenuhnya – yang sudah dipindahkan ada di {folder}."},
+    {"No release to install yet.", "Belum ada rilis untuk diinstal."},
     {"Tovalin could not be put in. Everything was put back as it was.", "Tovalin tidak dapat diinstal. Semuanya telah dikembalikan seperti semula."},
     {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "Tovalin tidak dapat diinstal, dan salinan lama tidak dapat dikembalikan – salinan tersebut ada di {folder}."},
 

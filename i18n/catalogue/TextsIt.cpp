@@ -99,6 +99,11 @@ extern const TextPair kTextsIt[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "Il download è danneggiato (le dimensioni o il checksum non corrispondono). Non è stato installato nulla."},
     {"The download could not be unpacked. Nothing was installed.", "Impossibile decomprimere il download. Non è stato installato nulla."},
     {"Nothing was changed.", "Non è stato modificato nulla."},
+    {"Removing...", "Rimozione in corso..."},
+    {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "Chiudi prima {illustrator}: Tovalin viene tolto mentre Illustrator è chiuso."},
+    {"Tovalin could not be taken out. Everything was left as it was.", "Non è stato possibile togliere Tovalin. Tutto è rimasto com'era."},
+    {"Tovalin could not be taken out completely - what was moved is in {folder}.", "Non è stato possibile togliere Tovalin del tutto: ciò che è stato spostato si trova in {folder}."},
+    {"No release to install yet.", "Non c'è ancora una versione da installare."},
     {"Tovalin could not be put in. Everything was put back as it was.", "Impossibile installare Tovalin. Tutto è stato ripristinato com'era."},
     {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "Impossibile installare Tovalin e ripristinare la copia precedente, che si trova in {folder}."},
 

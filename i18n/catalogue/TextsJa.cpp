@@ -99,6 +99,11 @@ extern const TextPair kTextsJa[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "ダウンロードしたファイルが破損しています（サイズまたはチェックサムが一致しません）。何もインストールされていません。"},
     {"The download could not be unpacked. Nothing was installed.", "ダウンロードしたファイルを展開できませんでした。何もインストールされていません。"},
     {"Nothing was changed.", "何も変更されていません。"},
+    {"Removing...", "削除しています..."},
+    {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "先に {illustrator} を終了してください。Tovalin は Illustrator を閉じている間に取り外されます。"},
+    {"Tovalin could not be taken out. Everything was left as it was.", "Tovalin を取り外せませんでした。すべて元のままです。"},
+    {"Tovalin could not be taken out completely - what was moved is in {folder}.", "Tovalin を完全には取り外せませんでした。移動したものは {folder} にあります。"},
+    {"No release to install yet.", "インストールできるリリースはまだありません。"},
     {"Tovalin could not be put in. Everything was put back as it was.", "Tovalin をインストールできませんでした。すべて元の状態に戻しました。"},
     {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "Tovalin をインストールできず、以前のコピーも元に戻せませんでした。以前のコピーは {folder} にあります。"},
 

@@ -99,6 +99,11 @@ extern const TextPair kTextsKo[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "다운로드한 파일이 손상되었습니다(크기 또는 체크섬이 일치하지 않음). 아무것도 설치되지 않았습니다."},
     {"The download could not be unpacked. Nothing was installed.", "다운로드한 파일의 압축을 풀 수 없습니다. 아무것도 설치되지 않았습니다."},
     {"Nothing was changed.", "변경된 내용이 없습니다."},
+    {"Removing...", "제거하는 중..."},
+    {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "먼저 {illustrator}을(를) 종료하세요. Tovalin은 Illustrator가 닫혀 있을 때 제거됩니다."},
+    {"Tovalin could not be taken out. Everything was left as it was.", "Tovalin을 제거할 수 없습니다. 모든 것이 그대로입니다."},
+    {"Tovalin could not be taken out completely - what was moved is in {folder}.", "Tovalin을 완전히 제거할 수 없습니다. 옮겨진 항목은 {folder}에 있습니다."},
+    {"No release to install yet.", "아직 설치할 릴리스가 없습니다."},
     {"Tovalin could not be put in. Everything was put back as it was.", "Tovalin을 설치할 수 없습니다. 모든 항목을 원래 상태로 되돌렸습니다."},
     {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "Tovalin을 설치할 수 없었으며 이전 사본도 복원하지 못했습니다. 이전 사본은 {folder}에 있습니다."},
 

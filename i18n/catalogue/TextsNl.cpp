@@ -99,6 +99,11 @@ extern const TextPair kTextsNl[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "De download is beschadigd (de grootte of controlesom komt niet overeen). Er is niets geïnstalleerd."},
     {"The download could not be unpacked. Nothing was installed.", "De download kan niet worden uitgepakt. Er is niets geïnstalleerd."},
     {"Nothing was changed.", "Er is niets gewijzigd."},
+    {"Removing...", "Verwijderen..."},
+    {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "Sluit eerst {illustrator} af – Tovalin wordt verwijderd terwijl Illustrator gesloten is."},
+    {"Tovalin could not be taken out. Everything was left as it was.", "Tovalin kon niet worden verwijderd. Alles is gebleven zoals het was."},
+    {"Tovalin could not be taken out completely - what was moved is in {folder}.", "Tovalin kon niet volledig worden verwijderd – wat is verplaatst, staat in {folder}."},
+    {"No release to install yet.", "Er is nog geen release om te installeren."},
     {"Tovalin could not be put in. Everything was put back as it was.", "Tovalin kan niet worden geïnstalleerd. Alles is teruggezet zoals het was."},
     {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "Tovalin kan niet worden geïnstalleerd en de oude kopie kan niet worden teruggezet – deze staat in {folder}."},
 

@@ -99,6 +99,11 @@ extern const TextPair kTextsPl[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "Pobrany plik jest uszkodzony (rozmiar lub suma kontrolna się nie zgadza). Niczego nie zainstalowano."},
     {"The download could not be unpacked. Nothing was installed.", "Nie można rozpakować pobranego pliku. Niczego nie zainstalowano."},
     {"Nothing was changed.", "Niczego nie zmieniono."},
+    {"Removing...", "Usuwanie..."},
+    {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "Najpierw zamknij {illustrator} – Tovalin jest usuwany, gdy Illustrator jest zamknięty."},
+    {"Tovalin could not be taken out. Everything was left as it was.", "Nie udało się usunąć Tovalin. Wszystko zostało bez zmian."},
+    {"Tovalin could not be taken out completely - what was moved is in {folder}.", "Nie udało się całkowicie usunąć Tovalin – to, co przeniesiono, jest w {folder}."},
+    {"No release to install yet.", "Nie ma jeszcze wydania do zainstalowania."},
     {"Tovalin could not be put in. Everything was put back as it was.", "Nie można zainstalować wtyczki Tovalin. Przywrócono poprzedni stan."},
     {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "Nie można zainstalować wtyczki Tovalin ani przywrócić starej kopii – znajduje się ona w folderze {folder}."},
 

@@ -99,6 +99,11 @@ extern const TextPair kTextsPt[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "O download está danificado (o tamanho ou a soma de verificação não confere). Nada foi instalado."},
     {"The download could not be unpacked. Nothing was installed.", "Não foi possível descompactar o download. Nada foi instalado."},
     {"Nothing was changed.", "Nada foi alterado."},
+    {"Removing...", "Removendo..."},
+    {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "Feche primeiro o {illustrator} – o Tovalin é removido enquanto o Illustrator está fechado."},
+    {"Tovalin could not be taken out. Everything was left as it was.", "Não foi possível remover o Tovalin. Tudo ficou como estava."},
+    {"Tovalin could not be taken out completely - what was moved is in {folder}.", "Não foi possível remover o Tovalin por completo – o que foi movido está em {folder}."},
+    {"No release to install yet.", "Ainda não há uma versão para instalar."},
     {"Tovalin could not be put in. Everything was put back as it was.", "Não foi possível instalar o Tovalin. Tudo foi restaurado como estava."},
     {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "Não foi possível instalar o Tovalin nem restaurar a cópia antiga, que está em {folder}."},
 

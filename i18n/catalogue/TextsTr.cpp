@@ -99,6 +99,11 @@ extern const TextPair kTextsTr[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "İndirilen dosya bozuk (boyutu veya sağlama toplamı eşleşmiyor). Hiçbir şey yüklenmedi."},
     {"The download could not be unpacked. Nothing was installed.", "İndirilen dosya ayıklanamadı. Hiçbir şey yüklenmedi."},
     {"Nothing was changed.", "Hiçbir şey değiştirilmedi."},
+    {"Removing...", "Kaldırılıyor..."},
+    {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "Önce {illustrator} uygulamasından çıkın – Tovalin, Illustrator kapalıyken kaldırılır."},
+    {"Tovalin could not be taken out. Everything was left as it was.", "Tovalin kaldırılamadı. Her şey olduğu gibi bırakıldı."},
+    {"Tovalin could not be taken out completely - what was moved is in {folder}.", "Tovalin tamamen kaldırılamadı – taşınanlar {folder} içinde."},
+    {"No release to install yet.", "Henüz yüklenecek bir sürüm yok."},
     {"Tovalin could not be put in. Everything was put back as it was.", "Tovalin yüklenemedi. Her şey eski haline getirildi."},
     {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "Tovalin yüklenemedi ve eski kopya geri konulamadı – kopya {folder} içinde."},
 

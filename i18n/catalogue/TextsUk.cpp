@@ -99,6 +99,11 @@ extern const TextPair kTextsUk[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "Завантажений файл пошкоджено (не збігається розмір або контрольна сума). Нічого не інстальовано."},
     {"The download could not be unpacked. Nothing was installed.", "Не вдалося розпакувати завантажений файл. Нічого не інстальовано."},
     {"Nothing was changed.", "Нічого не змінено."},
+    {"Removing...", "Видалення..."},
+    {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "Спочатку закрийте {illustrator} – Tovalin видаляється, коли Illustrator закрито."},
+    {"Tovalin could not be taken out. Everything was left as it was.", "Не вдалося видалити Tovalin. Усе залишилося як було."},
+    {"Tovalin could not be taken out completely - what was moved is in {folder}.", "Не вдалося повністю видалити Tovalin – те, що було переміщено, у {folder}."},
+    {"No release to install yet.", "Поки що немає випуску для інсталяції."},
     {"Tovalin could not be put in. Everything was put back as it was.", "Не вдалося інсталювати Tovalin. Усе повернуто до попереднього стану."},
     {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "Не вдалося інсталювати Tovalin і повернути стару копію — вона в папці {folder}."},
 

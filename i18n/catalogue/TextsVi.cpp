@@ -99,6 +99,11 @@ extern const TextPair kTextsVi[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "Tệp tải xuống bị hỏng (kích thước hoặc tổng kiểm tra không khớp). Chưa có gì được cài đặt."},
     {"The download could not be unpacked. Nothing was installed.", "Không thể giải nén tệp tải xuống. Chưa có gì được cài đặt."},
     {"Nothing was changed.", "Không có gì thay đổi."},
+    {"Removing...", "Đang gỡ bỏ..."},
+    {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "Hãy thoát {illustrator} trước – Tovalin được gỡ bỏ khi Illustrator đã đóng."},
+    {"Tovalin could not be taken out. Everything was left as it was.", "Không thể gỡ bỏ Tovalin. Mọi thứ vẫn giữ nguyên."},
+    {"Tovalin could not be taken out completely - what was moved is in {folder}.", "Không thể gỡ bỏ hoàn toàn Tovalin – những gì đã di chuyển nằm trong {folder}."},
+    {"No release to install yet.", "Chưa có bản phát hành nào để cài đặt."},
     {"Tovalin could not be put in. Everything was put back as it was.", "Không thể cài đặt Tovalin. Mọi thứ đã được khôi phục như cũ."},
     {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "Không thể cài đặt Tovalin và không thể khôi phục bản sao cũ – bản sao đó nằm trong {folder}."},
 

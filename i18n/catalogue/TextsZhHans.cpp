@@ -99,6 +99,11 @@ extern const TextPair kTextsZhHans[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "下载的文件已损坏（大小或校验和不匹配）。未安装任何内容。"},
     {"The download could not be unpacked. Nothing was installed.", "无法解压下载的文件。未安装任何内容。"},
     {"Nothing was changed.", "未做任何更改。"},
+    {"Removing...", "正在移除..."},
+    {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "请先退出 {illustrator}。Tovalin 会在 Illustrator 关闭时移除。"},
+    {"Tovalin could not be taken out. Everything was left as it was.", "无法移除 Tovalin。一切保持原样。"},
+    {"Tovalin could not be taken out completely - what was moved is in {folder}.", "无法完全移除 Tovalin。已移动的内容位于 {folder}。"},
+    {"No release to install yet.", "暂无可安装的发布版本。"},
     {"Tovalin could not be put in. Everything was put back as it was.", "无法安装 Tovalin。所有内容均已恢复原状。"},
     {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "无法安装 Tovalin，也无法恢复旧副本。旧副本位于 {folder} 中。"},
 

@@ -99,6 +99,11 @@ extern const TextPair kTextsZhHant[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "下載的檔案已損毀（大小或總和檢查碼不符）。未安裝任何項目。"},
     {"The download could not be unpacked. Nothing was installed.", "無法解壓縮下載的檔案。未安裝任何項目。"},
     {"Nothing was changed.", "未進行任何變更。"},
+    {"Removing...", "正在移除..."},
+    {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "請先結束 {illustrator}。Tovalin 會在 Illustrator 關閉時移除。"},
+    {"Tovalin could not be taken out. Everything was left as it was.", "無法移除 Tovalin。一切維持原狀。"},
+    {"Tovalin could not be taken out completely - what was moved is in {folder}.", "無法完全移除 Tovalin。已移動的內容位於 {folder}。"},
+    {"No release to install yet.", "目前尚無可安裝的發行版本。"},
     {"Tovalin could not be put in. Everything was put back as it was.", "無法安裝 Tovalin。所有項目均已還原為原本的狀態。"},
     {"Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.", "無法安裝 Tovalin，也無法還原舊複本。舊複本位於 {folder} 中。"},
 

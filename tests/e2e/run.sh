@@ -93,6 +93,16 @@ install_manager_copy() {
   cp "$(e2e_exe)" "$(installed_exe)"
 }
 
+# Starts the stand-in Illustrator of 2025 for SECONDS and waits for its window; its
+# process id is left in the caller's `illustrator`.
+start_stand_in_2025() {
+  local program
+  program="$(e2e_unix_path "$ai2025")/Support Files/Contents/Windows/Illustrator.exe"
+  "$e2e_loader" "$program" --lifetime "$1" </dev/null >/dev/null 2>&1 &
+  illustrator=$!
+  e2e_wait 30 "the stand-in Illustrator" eval '[ -n "$(e2e_windows_titled "Illustrator stand-in")" ]' || fail "no stand-in"
+}
+
 # ---- cases -------------------------------------------------------------------------
 
 # 1. First start from a download folder, install into the two served Illustrators, then
@@ -226,11 +236,8 @@ case_close_prompt() {
   e2e_layout --illustrator "2025=$ai2025" >/dev/null
   fresh_release
   install_manager_copy
-  local illustrator_exe
-  illustrator_exe="$(e2e_unix_path "$ai2025")/Support Files/Contents/Windows/Illustrator.exe"
-  "$e2e_loader" "$illustrator_exe" --lifetime 120 </dev/null >/dev/null 2>&1 &
-  local illustrator=$!
-  e2e_wait 30 "the stand-in Illustrator" eval '[ -n "$(e2e_windows_titled "Illustrator stand-in")" ]' || fail "no stand-in"
+  local illustrator
+  start_stand_in_2025 120
   start_window --program "$(installed_exe)" || return
   # Backwards from the end: Contact support, Check for updates, Remove Tovalin, the card's Install.
   e2e_keys shift+Tab shift+Tab shift+Tab shift+Tab Return
@@ -244,6 +251,47 @@ case_close_prompt() {
   check "2025 has 1.2.0" same_file "$(plugin_in "$ai2025")" "$current_plugin"
   e2e_settle
   shot installed
+  e2e_stop_programs
+}
+
+# 9. The set-up page's install while Illustrator runs: the page asks to close it; Cancel
+#    leaves everything as it was and the install can be asked for again; "Close and
+#    continue" closes Illustrator, then the Manager sets itself up and installs.
+case_setup_close_prompt() {
+  e2e_fresh_computer
+  e2e_layout --illustrator "2025=$ai2025" >/dev/null
+  fresh_release
+  local downloads
+  downloads="$(e2e_profile)/Downloads"
+  mkdir -p "$downloads"
+  cp "$(e2e_exe)" "$downloads/TovalinManager.exe"
+  local illustrator
+  start_stand_in_2025 180
+  start_window --program "$downloads/TovalinManager.exe" || return
+
+  echo "  Cancel"
+  e2e_keys shift+Tab Return  # the set-up page's last widget: "Install Tovalin 1.2.0"
+  e2e_settle
+  shot asked-on-setup-page
+  e2e_keys Tab Tab Tab Tab Return  # after Minimize and Close: "Close and continue", then "Cancel"
+  e2e_settle
+  shot cancelled
+  check "the stand-in still runs after Cancel" kill -0 "$illustrator"
+  check "nothing installed after Cancel" no_file "$(plugin_in "$ai2025")"
+  check "the Manager did not set itself up" no_file "$(installed_exe)"
+  check "the window stays open" e2e_has_manager_window
+  stage_passed || return
+
+  echo "  Close and continue"
+  e2e_keys shift+Tab Return  # the install again
+  e2e_settle
+  e2e_keys Tab Tab Tab Return  # "Close and continue"
+  e2e_wait 30 "the stand-in Illustrator to close" e2e_process_gone "$illustrator" || fail "Illustrator was not closed"
+  e2e_wait 60 "the install after the close" test -f "$(plugin_in "$ai2025")" || fail "the install did not go on"
+  e2e_wait 30 "the installed Manager" test -f "$(installed_exe)" || fail "the Manager did not set itself up"
+  check "2025 has 1.2.0" same_file "$(plugin_in "$ai2025")" "$current_plugin"
+  e2e_settle
+  shot installed-page
   e2e_stop_programs
 }
 
@@ -393,7 +441,8 @@ case_self_update() {
   check "the installed Manager is untouched by the update" same_file "$(installed_exe)" "$(e2e_exe)"
 }
 
-all_cases=(first_start_update_and_uninstall close_prompt hostile_service power_cut elevated_route self_update)
+all_cases=(first_start_update_and_uninstall close_prompt setup_close_prompt hostile_service power_cut elevated_route
+  self_update)
 cases=("$@")
 [ ${#cases[@]} -gt 0 ] || cases=("${all_cases[@]}")
 

@@ -26,12 +26,14 @@ std::vector<Offered> Commands(const std::vector<CardMenuItem>& items) {
   return commands;
 }
 
-CardView Card(const std::string& pluginPath, CardButtonKind button, bool canReinstall) {
+// A card whose actions may all start unless `operationRuns`.
+CardView Card(const std::string& pluginPath, CardButtonKind button, bool canReinstall, bool operationRuns = false) {
   CardView card;
   card.name = "Illustrator 2025";
   card.pluginPath = pluginPath;
   card.buttonKind = button;
   card.canReinstall = canReinstall;
+  card.openEnabled = card.reinstallEnabled = card.removeEnabled = !operationRuns;
   return card;
 }
 
@@ -40,47 +42,35 @@ TEST(CardMenu, ItemsFollowTheCard) {
   const struct {
     const char* what;
     CardView card;
-    bool operationRuns;
     std::vector<Offered> expected;
   } cases[] = {
-      {"no plug-in: nothing to offer", Card("", CardButtonKind::Install, false), false, {}},
+      {"no plug-in: nothing to offer", Card("", CardButtonKind::Install, false), {}},
       {"its button already opens: no second Open",
        Card(plugin, CardButtonKind::Open, true),
-       false,
        {{kReinstallCommand, true}, {kShowInExplorerCommand, true}, {kRemoveCommand, true}}},
       {"an update offered: Open is in the menu",
        Card(plugin, CardButtonKind::Update, false),
-       false,
        {{kOpenPluginCommand, true}, {kShowInExplorerCommand, true}, {kRemoveCommand, true}}},
-      {"while an operation runs, changes wait",
-       Card(plugin, CardButtonKind::Open, true),
-       true,
-       {{kReinstallCommand, false}, {kShowInExplorerCommand, true}, {kRemoveCommand, false}}},
+      {"while an operation runs, only showing the file may start",
+       Card(plugin, CardButtonKind::Update, true, true),
+       {{kOpenPluginCommand, false},
+        {kReinstallCommand, false},
+        {kShowInExplorerCommand, true},
+        {kRemoveCommand, false}}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Commands(CardMenuItems(c.card, c.operationRuns)), c.expected) << c.what;
+    EXPECT_EQ(Commands(CardMenuItems(c.card)), c.expected) << c.what;
   }
 }
 
 TEST(CardMenu, RemoveIsTheLastItemSoUpReachesIt) {
   for (const bool canReinstall : {false, true}) {
     const std::vector<CardMenuItem> items =
-        CardMenuItems(Card("C:\\P\\Tovalin.aip", CardButtonKind::Update, canReinstall), false);
+        CardMenuItems(Card("C:\\P\\Tovalin.aip", CardButtonKind::Update, canReinstall));
     ASSERT_FALSE(items.empty());
     EXPECT_EQ(items.back().command, kRemoveCommand);
     EXPECT_EQ(items.back().label, "Remove");
   }
-}
-
-TEST(CardMenu, AnOperationRunsWhileAnyCardIsBusyOrTheModelIs) {
-  ManagerView view;
-  view.installations.resize(2);
-  EXPECT_FALSE(OperationRuns(view));
-  view.installations[1].busy = true;
-  EXPECT_TRUE(OperationRuns(view));
-  view.installations[1].busy = false;
-  view.installBusy = true;
-  EXPECT_TRUE(OperationRuns(view));
 }
 
 using testing::Accepted;
@@ -94,12 +84,30 @@ TEST_F(ControllerTest, CardMenuOfTheModelsCards) {
   Start(Accepted(MakeRelease("1.0.3", {"2025", "2026"})));
   const ManagerView view = View();
   ASSERT_EQ(view.installations.size(), 2u);
-  EXPECT_TRUE(CardMenuItems(view.installations[0], OperationRuns(view)).empty());
+  EXPECT_TRUE(CardMenuItems(view.installations[0]).empty());
   EXPECT_EQ(view.installations[1].pluginPath,
             "C:\\Program Files\\Adobe\\Adobe Illustrator 2025\\Plug-ins\\Tovalin.aip");
-  const std::vector<Offered> offered = Commands(CardMenuItems(view.installations[1], OperationRuns(view)));
+  const std::vector<Offered> offered = Commands(CardMenuItems(view.installations[1]));
   EXPECT_NE(std::find(offered.begin(), offered.end(), Offered{kShowInExplorerCommand, true}), offered.end());
   EXPECT_NE(std::find(offered.begin(), offered.end(), Offered{kRemoveCommand, true}), offered.end());
+}
+
+// While one card is updated, the other card's menu may not open Illustrator, reinstall
+// or remove: the model's one rule of what may start answers for the menu too.
+TEST_F(ControllerTest, CardMenuWaitsWhileAnUpdateRuns) {
+  platform->SetIllustrators({FoundIllustrator("2026", "30.1.0", "1.0.2"), FoundIllustrator("2025", "29.2.1", "1.0.2")});
+  platform->SetPluginVersion(1, "1.0.2");
+  Start(Accepted(MakeRelease("1.0.3", {"2025", "2026"})));
+  const std::vector<Offered> idle = Commands(CardMenuItems(View().installations[1]));
+  EXPECT_EQ(idle.front(), (Offered{kOpenPluginCommand, true}));
+  state->Install(Key(0));
+  const std::vector<Offered> busy = Commands(CardMenuItems(View().installations[1]));
+  EXPECT_EQ(busy, (std::vector<Offered>{{kOpenPluginCommand, false}, {kShowInExplorerCommand, true}, {kRemoveCommand, false}}));
+  const std::vector<std::string> before = platform->Calls();
+  state->Open(Key(1));  // a menu opened before the update started
+  EXPECT_EQ(platform->Calls(), before) << "Illustrator is not started during an update";
+  RunCompletion();
+  EXPECT_EQ(Commands(CardMenuItems(View().installations[1])).front(), (Offered{kOpenPluginCommand, true}));
 }
 
 }  // namespace

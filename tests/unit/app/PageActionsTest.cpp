@@ -61,7 +61,7 @@ TEST_F(ControllerTest, ChosenFolderMessageAndFindingAgain) {
   platform->SetIllustrators({});
   state->FolderChosen(ManagerState::ChosenFolder::WithoutIllustrator);
   platform->SetIllustrators({FoundIllustrator("2026", "30.1.0")});
-  state->InvokeAction(kFindAgain, -1);
+  state->InvokeAction(kFindAgain, {});
   EXPECT_EQ(View().findError, "");
   ASSERT_EQ(View().installations.size(), 1u);
   EXPECT_EQ(View().installations[0].name, "Illustrator 2026");

@@ -6,13 +6,13 @@
 namespace corvane {
 namespace {
 
-Widget Item(int kind, WidgetRect rect, int action, bool enabled = true, int param = -1) {
+Widget Item(int kind, WidgetRect rect, int action, bool enabled = true, const std::string& key = {}) {
   Widget widget;
   widget.kind = kind;
   widget.rect = rect;
   widget.action = action;
   widget.enabled = enabled;
-  widget.param = param;
+  widget.key = key;
   return widget;
 }
 
@@ -24,7 +24,7 @@ Page SamplePage() {
       Item(kCaptionButtonWidget, {288, 0, 334, 40}, kMinimize),           // 0
       Item(kCaptionButtonWidget, {334, 0, 380, 40}, kCloseWindow),        // 1
       Item(kCardWidget, {12, 60, 368, 140}, kCardAction),                 // 2: a card is never interactive
-      Item(kButtonWidget, {280, 90, 360, 122}, kCardAction, true, 0),     // 3
+      Item(kButtonWidget, {280, 90, 360, 122}, kCardAction, true, "a"),   // 3
       Item(kTextWidget, {16, 150, 300, 170}, 0),                          // 4
       Item(kButtonWidget, {16, 180, 100, 212}, kUpdateAll, false),        // 5: disabled
       Item(kLinkWidget, {16, 220, 120, 236}, kContactSupport),            // 6
@@ -80,16 +80,22 @@ TEST(FocusWalk, WithoutInteractiveItemsNothingHoldsTheFocus) {
 
 TEST(FocusWalk, IdentitySurvivesARelayoutOnlyOnInteractiveWidgets) {
   Page page = SamplePage();
-  EXPECT_EQ(FindByIdentity(page, kCardAction, 0), 3);
-  EXPECT_EQ(FindByIdentity(page, kCardAction, 1), -1);
-  EXPECT_EQ(FindByIdentity(page, 0, -1), -1);
-  EXPECT_EQ(FindByIdentity(page, kCardAction, -1), -1);  // the card carries the code but is not clickable
-  EXPECT_EQ(FindByIdentity(page, kUpdateAll, -1), -1);   // disabled
+  EXPECT_EQ(FindByIdentity(page, {kCardAction, -1, "a"}), 3);
+  EXPECT_EQ(FindByIdentity(page, {kCardAction, -1, "b"}), -1);
+  EXPECT_EQ(FindByIdentity(page, {0, -1, {}}), -1);
+  EXPECT_EQ(FindByIdentity(page, {kCardAction, -1, {}}), -1);  // the card carries the code but is not clickable
+  EXPECT_EQ(FindByIdentity(page, {kUpdateAll, -1, {}}), -1);   // disabled
+
+  // Another installation's card comes first after a rebuild: the button is found at
+  // its new place by its installation, and the new card's button is not taken for it.
+  Page moved = SamplePage();
+  moved.widgets.insert(moved.widgets.begin() + 3, Item(kButtonWidget, {280, 50, 360, 82}, kCardAction, true, "b"));
+  EXPECT_EQ(FindByIdentity(moved, {kCardAction, -1, "a"}), 4);
 
   // The install button had the focus; the relayout after pressing it disables it.
   Page after = SamplePage();
   after.widgets[3].enabled = false;
-  EXPECT_EQ(FindByIdentity(after, kCardAction, 0), -1);
+  EXPECT_EQ(FindByIdentity(after, {kCardAction, -1, "a"}), -1);
 }
 
 TEST(Invoking, OnlyInteractiveWidgetsAct) {

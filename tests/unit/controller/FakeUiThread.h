@@ -61,6 +61,15 @@ class FakeUiThread {
     delayed_.push_back({milliseconds, std::move(call)});
   }
 
+  // Runs only the first delayed call scheduled so far; false when there is none.
+  bool FireFirstDelayed() {
+    if (delayed_.empty()) return false;
+    Delayed first = std::move(delayed_.front());
+    delayed_.erase(delayed_.begin());
+    if (first.call) first.call();
+    return true;
+  }
+
   // Runs the delayed calls scheduled so far, in order; returns their delays.
   std::vector<unsigned> FireDelayed() {
     std::vector<Delayed> due = std::move(delayed_);

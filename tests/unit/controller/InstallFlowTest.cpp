@@ -17,7 +17,7 @@ const ReleaseManifest kRelease = MakeRelease("1.0.3", {"2025", "2026"});
 TEST_F(ControllerTest, InstallMarksTheCardAndWritesItsNote) {
   platform->SetIllustrators({FoundIllustrator("2025", "29.2.1")});
   Start(Accepted(kRelease));
-  state->InvokeAction(kCardAction, 0);
+  state->InvokeAction(kCardAction, Key(0));
   ManagerView view = View();
   EXPECT_TRUE(view.installations[0].busy);
   EXPECT_EQ(view.installations[0].state, CardState::Installing);
@@ -37,7 +37,7 @@ TEST_F(ControllerTest, CloseIsRefusedDuringAnInstallWithTheNoticeInTheCurrentLan
   const LanguageGuard german("de");
   platform->SetIllustrators({FoundIllustrator("2026", "30.1.0"), FoundIllustrator("2025", "29.2.1", "1.0.2")});
   Start(Accepted(kRelease));
-  state->Install(0);
+  state->Install(Key(0));
   EXPECT_FALSE(state->CanClose());
   EXPECT_EQ(View().warningNotice, Translate("Tovalin is being installed. Please wait."));
   EXPECT_NE(View().warningNotice, "Tovalin is being installed. Please wait.");
@@ -45,7 +45,7 @@ TEST_F(ControllerTest, CloseIsRefusedDuringAnInstallWithTheNoticeInTheCurrentLan
   EXPECT_TRUE(state->CanClose());
   EXPECT_EQ(View().warningNotice, "");
 
-  state->Install(1);
+  state->Install(Key(1));
   EXPECT_FALSE(state->CanClose());
   EXPECT_EQ(View().warningNotice, Translate("Tovalin is being updated. Please wait."));
   EXPECT_EQ(View().installations[1].state, CardState::Updating);
@@ -56,7 +56,7 @@ TEST_F(ControllerTest, CloseIsRefusedDuringAnInstallWithTheNoticeInTheCurrentLan
 TEST_F(ControllerTest, ANoteGoesOnceTheCardsStatusChangesAgain) {
   platform->SetIllustrators({FoundIllustrator("2025", "29.2.1", "1.0.2")});
   Start(Accepted(kRelease));
-  state->Install(0);
+  state->Install(Key(0));
   RunCompletion();
   ASSERT_EQ(Note(0), "Updated to 1.0.3.");
   state->Update();
@@ -72,7 +72,7 @@ TEST_F(ControllerTest, BulkUpdateWithADamagedDownloadInTheMiddle) {
   platform->FailFetch(1, Failure(DownloadKind::Damaged));
   Start(Accepted(kRelease));
   ASSERT_EQ(View().updateAllLabel, "Update all");
-  state->InvokeAction(kUpdateAll, -1);
+  state->InvokeAction(kUpdateAll, {});
   EXPECT_TRUE(View().installations[2].busy);
   RunCompletion();
   EXPECT_EQ(Notes(), (std::vector<std::string>{
@@ -120,14 +120,14 @@ TEST_F(ControllerTest, ARunningIllustratorIsAskedToCloseFirstAndCancellingChange
   platform->SetIllustrators({FoundIllustrator("2025", "29.2.1", "1.0.2")});
   platform->SetRunning(0, 7);
   Start(Accepted(kRelease));
-  state->Install(0);
+  state->Install(Key(0));
   ManagerView view = View();
   EXPECT_EQ(view.notices.promptText, "Close Illustrator 2025 to update Tovalin. Save your files first.");
   EXPECT_EQ(view.notices.confirmLabel, "Close and continue");
   EXPECT_TRUE(state->IsBusy());
   EXPECT_FALSE(state->CanClose()) << "a pending prompt keeps the window";
   EXPECT_EQ(View().warningNotice, "") << "without a notice";
-  state->InvokeAction(kCancelClose, -1);
+  state->InvokeAction(kCancelClose, {});
   EXPECT_FALSE(state->IsBusy());
   EXPECT_EQ(View().notices.promptText, "");
   EXPECT_EQ(Note(0), "");
@@ -140,8 +140,8 @@ TEST_F(ControllerTest, CloseAndContinueWaitsUntilIllustratorHasClosedThenInstall
   platform->SetIllustrators({FoundIllustrator("2025", "29.2.1")});
   platform->SetRunning(0, 7);
   Start(Accepted(kRelease));
-  state->Install(0);
-  state->InvokeAction(kConfirmClose, -1);
+  state->Install(Key(0));
+  state->InvokeAction(kConfirmClose, {});
   EXPECT_EQ(platform->ClosedProcesses(), (std::vector<std::uint32_t>{7}));
   state->PollClose();
   EXPECT_EQ(View().notices.waitText,
@@ -159,7 +159,7 @@ TEST_F(ControllerTest, TheWaitHasNoTimeOutButShowsTheHintAfterAMinute) {
   platform->SetIllustrators({FoundIllustrator("2025", "29.2.1")});
   platform->SetRunning(0, 7);
   Start(Accepted(kRelease));
-  state->Install(0);
+  state->Install(Key(0));
   state->CloseAndContinue();
   for (int poll = 1; poll <= 59; ++poll) state->PollClose();
   EXPECT_EQ(View().notices.promptHint, "");
@@ -197,7 +197,7 @@ TEST_F(ControllerTest, AnIllustratorStartedAgainBeforeTheRecheckKeepsThePromptWa
 TEST_F(ControllerTest, ReinstallRefusalsAndSuccess) {
   platform->SetIllustrators({FoundIllustrator("2025", "29.2.1", "1.0.3"), FoundIllustrator("2026", "30.1.0")});
   Start(NoAnswer());
-  state->Reinstall(0);
+  state->Reinstall(Key(0));
   EXPECT_EQ(Note(0), "Reinstalling needs the internet.");
   EXPECT_EQ(View().installations[0].notice.tone, NoticeTone::Error);
   EXPECT_FALSE(state->IsBusy());
@@ -206,9 +206,9 @@ TEST_F(ControllerTest, ReinstallRefusalsAndSuccess) {
   platform->SetReleaseAnswer(Accepted(MakeRelease("1.0.3", {"2023"})));
   state->RetryRelease();
   RunCompletion();
-  state->Reinstall(0);
+  state->Reinstall(Key(0));
   EXPECT_EQ(Note(0), "No release to reinstall yet.");
-  state->Reinstall(1);
+  state->Reinstall(Key(1));
   EXPECT_EQ(Note(1), "") << "nothing installed there: refused without a text";
   EXPECT_FALSE(state->IsBusy());
 
@@ -216,7 +216,7 @@ TEST_F(ControllerTest, ReinstallRefusalsAndSuccess) {
   state->RetryRelease();
   RunCompletion();
   platform->SetRunning(0, 5);
-  state->InvokeAction(kReinstall, 0);
+  state->InvokeAction(kReinstall, Key(0));
   EXPECT_EQ(View().notices.promptText, "Close Illustrator 2025 to reinstall Tovalin. Save your files first.");
   platform->SetRunning(0, 0);
   state->CloseAndContinue();
@@ -229,12 +229,12 @@ TEST_F(ControllerTest, CancellingAReinstallForgetsIt) {
   platform->SetIllustrators({FoundIllustrator("2025", "29.2.1", "1.0.3")});
   platform->SetRunning(0, 5);
   Start(Accepted(kRelease));
-  state->Reinstall(0);
+  state->Reinstall(Key(0));
   state->CancelClose();
   platform->SetPluginVersion(0, "1.0.2");
   platform->SetRunning(0, 0);
   state->Update();
-  state->Install(0);
+  state->Install(Key(0));
   RunCompletion();
   EXPECT_EQ(Note(0), "Updated to 1.0.3.") << "the later update is not taken for the cancelled reinstall";
 }
@@ -244,12 +244,12 @@ TEST_F(ControllerTest, AnInstallLongAfterTheLastFetchAsksTheServiceAgain) {
   platform->SetNow(10'000);
   Start(Accepted(kRelease));
   platform->SetNow(10'600);
-  state->Install(0);
+  state->Install(Key(0));
   RunCompletion();
   EXPECT_EQ(platform->ReleaseAsks(), 1) << "ten minutes have not passed";
   platform->SetReleaseAnswer(Accepted(MakeRelease("1.0.4", {"2025", "2026"})));
   platform->SetNow(11'201);
-  state->Install(1);
+  state->Install(Key(1));
   RunCompletion();
   EXPECT_EQ(platform->ReleaseAsks(), 2);
   EXPECT_EQ(Note(1), "Tovalin 1.0.4 is installed. Open Tovalin to start.");
@@ -260,7 +260,7 @@ TEST_F(ControllerTest, SetUpInstallSwitchesToTheInstalledPageWithoutNotes) {
   platform->SetInstalledCopy(false);
   platform->SetIllustrators({FoundIllustrator("2025", "29.2.1"), FoundIllustrator("2026", "30.1.0")});
   Start(Accepted(kRelease));
-  state->InvokeAction(kInstallSelected, -1);
+  state->InvokeAction(kInstallSelected, {});
   EXPECT_TRUE(View().installBusy);
   RunCompletion();
   EXPECT_EQ(state->Page(), ManagerPage::Installed);
@@ -286,7 +286,7 @@ TEST_F(ControllerTest, AFailedSetUpInstallStaysOnTheSetUpPageWithItsNote) {
 TEST_F(ControllerTest, NothingStartsWithoutARelease) {
   platform->SetIllustrators({FoundIllustrator("2025", "29.2.1"), FoundIllustrator("2026", "30.1.0")});
   Start(NoAnswer());
-  state->Install(0);
+  state->Install(Key(0));
   state->UpdateAll();
   state->InstallSelected();
   EXPECT_FALSE(state->IsBusy());

@@ -1,4 +1,4 @@
-// The note each outcome of an install leaves on its card.
+// The note each outcome of an install or a removal leaves on its card.
 #include <gtest/gtest.h>
 
 #include "controller/InstallNotes.h"
@@ -31,6 +31,23 @@ TEST(InstallNotesTest, EveryFailureKindHasItsText) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(InstallFailureText(c.result), c.text) << static_cast<int>(c.result.kind);
+  }
+}
+
+TEST(InstallNotesTest, RemovalFailuresSpeakOfTakingThePlugInOut) {
+  const struct {
+    DownloadResult result;
+    const char* text;
+  } cases[] = {
+      {Failure(DownloadKind::IllustratorRunning, "Illustrator 2025"),
+       "Quit Illustrator 2025 first - Tovalin is taken out while Illustrator is closed."},
+      {Failure(DownloadKind::RightsRefused), "Nothing was changed."},
+      {Failure(DownloadKind::NotPutIn, {}, true), "Tovalin could not be taken out. Everything was left as it was."},
+      {Failure(DownloadKind::NotPutIn, {}, false),
+       "Tovalin could not be taken out completely - what was moved is in %APPDATA%\\Tovalin\\Backup."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RemoveFailureText(c.result), c.text) << static_cast<int>(c.result.kind);
   }
 }
 

@@ -23,7 +23,7 @@ TEST_F(ControllerTest, AFetchThatEndsAfterTheModelIsGoneDoesNotTouchIt) {
 TEST_F(ControllerTest, AnInstallThatEndsAfterTheModelIsGoneDoesNotTouchIt) {
   platform->SetIllustrators({FoundIllustrator("2025", "29.2.1")});
   Start(Accepted(MakeRelease("1.0.3", {"2025"})));
-  state->Install(0);
+  state->Install(Key(0));
   state.reset();
   const int changesBefore = changes;
   ASSERT_TRUE(ui->RunNext());

@@ -59,6 +59,16 @@ TEST_F(ControllerTest, CheckUpdateOpeningClosesOnlyAHiddenStartAfterItsFetch) {
   RunCompletion();
   EXPECT_EQ(closes, 1);
 
+  // The user opens the Manager while the hidden start still fetches: the window they
+  // see stays open.
+  Make();
+  state->StartUp(true);
+  state->Opened(ManagerOpening::CheckUpdate, "", true);
+  state->Opened(ManagerOpening::None, "", false);
+  state->Update();  // the window is shown
+  RunCompletion();
+  EXPECT_EQ(closes, 1);
+
   Start(Accepted(kRelease));
   state->Opened(ManagerOpening::CheckUpdate, "Illustrator 2025", false);
   RunCompletion();
@@ -98,13 +108,17 @@ TEST_F(ControllerTest, UpdateCheckNoteGoesAfterEightSecondsUnlessANewCheckRuns) 
   EXPECT_EQ(ui->FireDelayed(), (std::vector<unsigned>{8000}));
   EXPECT_EQ(View().checkMessage, "");
 
+  // A second check ends with the same words before the first note's time is up: the
+  // first note's timer must not take the second note away early.
   state->CheckForUpdates();
   RunCompletion();
-  state->CheckForUpdates();  // a second check is running when the first note's time is up
-  ui->FireDelayed();
+  state->CheckForUpdates();
   EXPECT_TRUE(View().checking);
   RunCompletion();
+  ASSERT_TRUE(ui->FireFirstDelayed());
   EXPECT_EQ(View().checkMessage, "Tovalin is up to date.");
+  ASSERT_TRUE(ui->FireFirstDelayed());
+  EXPECT_EQ(View().checkMessage, "");
 }
 
 TEST_F(ControllerTest, UpdateCheckNoteByOutcome) {
@@ -170,7 +184,7 @@ TEST_F(ControllerTest, FailedFetchOffersTryAgainAndShowsTheMessage) {
   EXPECT_EQ(view.infoLines[0].text, "No connection to the Tovalin server. Check the internet connection.");
   EXPECT_TRUE(view.infoLines[0].danger);
   platform->SetReleaseAnswer(Accepted(kRelease));
-  state->InvokeAction(kRetryRelease, -1);
+  state->InvokeAction(kRetryRelease, {});
   RunCompletion();
   view = View();
   EXPECT_FALSE(view.retryVisible);
@@ -181,7 +195,7 @@ TEST_F(ControllerTest, LanguageSwitchClearsNotesAndFetchesAgain) {
   const LanguageGuard english("en");
   platform->SetIllustrators({FoundIllustrator("2025", "29.2.1", "1.0.3")});
   Start(NoAnswer());
-  state->Reinstall(0);
+  state->Reinstall(Key(0));
   state->CheckForUpdates();
   RunCompletion();
   ASSERT_EQ(Note(0), "Reinstalling needs the internet.");
@@ -207,7 +221,7 @@ TEST_F(ControllerTest, ShouldCloseOnlyForAnIdleManagerAndAnIllustratorWithThePlu
   state->CheckForUpdates();
   EXPECT_FALSE(state->ShouldCloseForIllustrator(with)) << "an update check runs";
   RunCompletion();
-  state->Install(0);
+  state->Install(Key(0));
   EXPECT_FALSE(state->ShouldCloseForIllustrator(with)) << "an install runs";
   RunCompletion();
 }
@@ -224,13 +238,13 @@ TEST_F(ControllerTest, SetUpSelectionFollowsTheCardsUntilTheUserEditsIt) {
   EXPECT_FALSE(view.installations[2].selectable);
   EXPECT_TRUE(view.installReady);
   EXPECT_EQ(view.installVersion, "1.0.3");
-  state->ToggleSelected(2);
+  state->ToggleSelected(Key(2));
   EXPECT_FALSE(View().installations[2].selected) << "a card that cannot be installed is never selected";
-  state->ToggleSelected(0);
+  state->ToggleSelected(Key(0));
   state->Update();
   EXPECT_FALSE(View().installations[0].selected) << "an edited selection stays edited";
   EXPECT_TRUE(View().installations[1].selected);
-  state->ToggleSelected(1);
+  state->ToggleSelected(Key(1));
   EXPECT_FALSE(View().installReady);
 }
 

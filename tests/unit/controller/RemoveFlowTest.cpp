@@ -16,7 +16,7 @@ const ReleaseManifest kRelease = MakeRelease("1.0.3", {"2025", "2026"});
 TEST_F(ControllerTest, RemovingFromOneIllustratorMovesItToTheBackupAndForgetsIt) {
   platform->SetIllustrators({FoundIllustrator("2025", "29.2.1", "1.0.3")});
   Start(Accepted(kRelease));
-  state->Remove(0);
+  state->Remove(Key(0));
   EXPECT_TRUE(state->IsBusy());
   EXPECT_FALSE(state->CanClose());
   EXPECT_EQ(View().warningNotice, "Tovalin is being removed. Please wait.");
@@ -30,7 +30,7 @@ TEST_F(ControllerTest, ARemovalThatCannotMoveTheCopyLeavesItAndSaysSo) {
   platform->SetIllustrators({FoundIllustrator("2025", "29.2.1", "1.0.3")});
   platform->FailPlan(0, Failure(DownloadKind::RightsRefused));
   Start(Accepted(kRelease));
-  state->Remove(0);
+  state->Remove(Key(0));
   RunCompletion();
   EXPECT_EQ(Note(0), "Nothing was changed.");
   EXPECT_EQ(View().installations[0].notice.tone, NoticeTone::Error);
@@ -47,11 +47,11 @@ TEST_F(ControllerTest, TheRemoveQuestionNamesEveryOtherIllustratorLoadingTheSame
   platform->SetIllustrators({first, second, third, FoundIllustrator("2028", "32.0.0")});
   Start(Accepted(kRelease));
   const std::string backup = "It is moved to the backup folder, not deleted. Install puts it back any time.";
-  ManagerState::RemoveQuestion question = state->RemoveOneQuestion(0);
+  ManagerState::RemoveQuestion question = state->RemoveOneQuestion(Key(0));
   EXPECT_EQ(question.instruction, "Remove Tovalin from Illustrator 2025?");
   EXPECT_EQ(question.content, "Illustrator 2026 loads the same copy, so it goes from there too. " + backup);
-  EXPECT_EQ(state->RemoveOneQuestion(2).content, backup);
-  EXPECT_EQ(state->RemoveOneQuestion(9).instruction, "");
+  EXPECT_EQ(state->RemoveOneQuestion(Key(2)).content, backup);
+  EXPECT_EQ(state->RemoveOneQuestion(Key(9)).instruction, "");
   EXPECT_EQ(state->NamesWithPlugin(),
             (std::vector<std::string>{"Illustrator 2025", "Illustrator 2026", "Illustrator 2027"}));
 }
@@ -59,10 +59,10 @@ TEST_F(ControllerTest, TheRemoveQuestionNamesEveryOtherIllustratorLoadingTheSame
 TEST_F(ControllerTest, ThePagesRemoveItemsAskForTheirConfirmationAndRemoveNothingYet) {
   platform->SetIllustrators({FoundIllustrator("2025", "29.2.1", "1.0.3")});
   Start(Accepted(kRelease));
-  state->InvokeAction(kRemoveOne, 0);
-  state->InvokeAction(kRemoveOne, 5);  // no such card
-  state->InvokeAction(kRemoveEverything, -1);
-  EXPECT_EQ(removeConfirmations, (std::vector<int>{0, -1}));
+  state->InvokeAction(kRemoveOne, Key(0));
+  state->InvokeAction(kRemoveOne, Key(5));  // no such card
+  state->InvokeAction(kRemoveEverything, {});
+  EXPECT_EQ(removeConfirmations, (std::vector<std::string>{Key(0), ""}));
   EXPECT_FALSE(state->IsBusy());
   EXPECT_EQ(state->RemoveAll(), nullptr);
 }
@@ -107,7 +107,7 @@ TEST_F(RemoveEverythingTest, OneFailingIllustratorHoldsBackTheManagerUntilTryAga
   EXPECT_EQ(view.notices.resultPrimaryLabel, "Try again");
 
   platform->ClearPlanFailure(1);  // the retry goes through
-  state->InvokeAction(kResultPrimary, -1);
+  state->InvokeAction(kResultPrimary, {});
   RunCompletion();
   EXPECT_EQ(States(), (std::vector<RemoveStepState>{RemoveStepState::Done, RemoveStepState::Done,
                                                     RemoveStepState::Done}));
@@ -116,7 +116,7 @@ TEST_F(RemoveEverythingTest, OneFailingIllustratorHoldsBackTheManagerUntilTryAga
   view = View();
   EXPECT_EQ(view.notices.resultText, "Tovalin is removed from this computer.");
   EXPECT_TRUE(view.notices.resultOk);
-  state->InvokeAction(kResultSecondary, -1);
+  state->InvokeAction(kResultSecondary, {});
   EXPECT_EQ(closes, 1);
 }
 
@@ -150,8 +150,8 @@ TEST(RemoveAllFlowTest, NextStepOrder) {
   const auto flow = [](std::vector<S> illustrators, S manager) {
     RemoveAllFlow made;
     made.everything = true;
-    for (const S one : illustrators) made.steps.push_back({RemoveStepKind::Illustrator, "A", one, {}});
-    made.steps.push_back({RemoveStepKind::Manager, {}, manager, {}});
+    for (const S one : illustrators) made.steps.push_back({RemoveStepKind::Illustrator, "A", "a", one, {}});
+    made.steps.push_back({RemoveStepKind::Manager, {}, {}, manager, {}});
     return made;
   };
   struct Case {

@@ -79,13 +79,14 @@ TEST_F(SelfUpdateTest, AVerifiedUpdateIsStartedAndTheManagerCloses) {
   EXPECT_EQ(View().managerNotice, "Tovalin Manager 1.0.4 is available.");
   EXPECT_EQ(View().managerButtonLabel, "Update");
   platform->SetManagerDownload({ManagerUpdateResult::Updated, L"C:\\Temp\\TovalinManagerUpdate.exe"});
-  state->InvokeAction(kUpdateManager, -1);
+  state->InvokeAction(kUpdateManager, {});
   EXPECT_EQ(View().managerNotice, "Updating...");
   EXPECT_TRUE(View().managerBusy);
   EXPECT_EQ(View().managerButtonLabel, "");
+  const int jobs = *jobsStarted;
   state->ManagerUpdate();  // a second "Update" while the first runs
+  EXPECT_EQ(*jobsStarted, jobs) << "no second download starts";
   RunCompletion();
-  EXPECT_EQ(ui->Pending(), 0u);
   EXPECT_EQ(platform->ManagerDownloads(), 1);
   EXPECT_EQ(platform->Calls().back(), "start manager update");
   EXPECT_EQ(closes, 1);
@@ -169,7 +170,7 @@ TEST_F(ControllerTest, OpenWritesTheRequestAndTellsWhatItDid) {
     if (one.requestFails) platform->FailOpenRequest();
     if (one.startFails) platform->FailStart();
     Start(Accepted(MakeRelease("1.0.3", {"2025"})));
-    state->Open(0);
+    state->Open(Key(0));
     std::vector<std::string> calls;
     for (const std::string& call : platform->Calls()) {
       if (call.rfind("request", 0) == 0 || call.rfind("start", 0) == 0 || call.rfind("raise", 0) == 0) {
@@ -189,7 +190,7 @@ TEST_F(ControllerTest, AnotherProductsPluginGetsNoRequestAndAStayingNote) {
   found.pluginOwn = false;
   platform->SetIllustrators({found});
   Start(Accepted(MakeRelease("1.0.3", {"2025"})));
-  state->Open(0);
+  state->Open(Key(0));
   for (const std::string& call : platform->Calls()) EXPECT_NE(call.rfind("request", 0), 0u) << call;
   EXPECT_EQ(Note(0), "Tovalin could not ask Illustrator to open it. Open it from Window › Tovalin in Illustrator.");
   ui->FireDelayed();

@@ -36,7 +36,12 @@ ManagerView View(ManagerPage kind, int cards) {
   return view;
 }
 
-Page Lay(const ManagerView& view) {
+std::string CardKey(int index) { return "installation " + std::to_string(index); }
+
+Page Lay(ManagerView view) {
+  for (std::size_t index = 0; index < view.installations.size(); ++index) {
+    view.installations[index].key = CardKey(static_cast<int>(index));
+  }
   testing::FixedWidthMeasurer measurer;
   return LayoutPage({view, false, 0, 0}, measurer);
 }
@@ -67,9 +72,11 @@ std::vector<const AccessibleNode*> OfRole(const AccessibleTree& tree, Accessible
   return found;
 }
 
-int WidgetWith(const Page& page, int action, int param = -1) {
+// The widget with that action, of the card at `card` (-1: of no card).
+int WidgetWith(const Page& page, int action, int card = -1) {
+  const std::string key = card >= 0 ? CardKey(card) : std::string();
   for (std::size_t index = 0; index < page.widgets.size(); ++index) {
-    if (page.widgets[index].action == action && page.widgets[index].param == param) return static_cast<int>(index);
+    if (page.widgets[index].action == action && page.widgets[index].key == key) return static_cast<int>(index);
   }
   return -1;
 }

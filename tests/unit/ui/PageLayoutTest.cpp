@@ -26,6 +26,7 @@ CardView Card(const std::string& name, CardButtonKind kind = CardButtonKind::Ins
   card.buttonKind = kind;
   card.buttonLabel = kind == CardButtonKind::Open ? "Open" : kind == CardButtonKind::Update ? "Update" : "Install";
   card.buttonEnabled = true;
+  card.openEnabled = card.reinstallEnabled = card.removeEnabled = true;
   card.selectable = true;
   return card;
 }
@@ -37,14 +38,22 @@ ManagerView MainView(int cards) {
   return view;
 }
 
-Page Lay(const ManagerView& view, int scrollOffset = 0, float available = 0, bool dark = false) {
+// The key of the card at `index` in the views these tests lay out.
+std::string CardKey(int index) { return "installation " + std::to_string(index); }
+
+Page Lay(ManagerView view, int scrollOffset = 0, float available = 0, bool dark = false) {
+  for (std::size_t index = 0; index < view.installations.size(); ++index) {
+    if (view.installations[index].key.empty()) view.installations[index].key = CardKey(static_cast<int>(index));
+  }
   testing::FixedWidthMeasurer measurer;
   return LayoutPage({view, dark, scrollOffset, available}, measurer);
 }
 
-const Widget* WithAction(const Page& page, int action, int param = -1) {
+// The widget with that action, of the card at `card` (-1: of no card).
+const Widget* WithAction(const Page& page, int action, int card = -1) {
+  const std::string key = card >= 0 ? CardKey(card) : std::string();
   for (const Widget& widget : page.widgets) {
-    if (widget.action == action && widget.param == param) return &widget;
+    if (widget.action == action && widget.key == key) return &widget;
   }
   return nullptr;
 }
@@ -160,6 +169,7 @@ TEST_F(PageLayoutTest, CardStatesChooseTheirWidgets) {
   view.installations[0].state = CardState::Updating;
   view.installations[1] = Card("Illustrator 2016", CardButtonKind::Open);
   view.installations[1].canReinstall = true;
+  view.installations[1].reinstallEnabled = false;  // card 0 is being updated
   view.installations[2].buttonEnabled = false;
   view.installations[3].notice = {"Opening the Tovalin panel...", NoticeTone::Info, true};
   view.openedFrom = 1;
@@ -169,7 +179,7 @@ TEST_F(PageLayoutTest, CardStatesChooseTheirWidgets) {
   EXPECT_EQ(WithAction(page, kCardAction, 1)->tooltip, "Starts Illustrator if it is closed and opens the Tovalin panel.");
   const Widget* reinstall = WithAction(page, kReinstall, 1);
   ASSERT_NE(reinstall, nullptr);
-  EXPECT_FALSE(reinstall->enabled);  // card 0 is being updated
+  EXPECT_FALSE(reinstall->enabled);
   EXPECT_FALSE(WithAction(page, kCardAction, 2)->enabled);
   const Widget* notice = WithText(page, "Opening the Tovalin panel...");
   ASSERT_NE(notice, nullptr);
@@ -215,8 +225,8 @@ TEST_F(PageLayoutTest, TallListIsCutToTheScreenAndScrolls) {
     EXPECT_EQ(page.moreBelow, c.first < 11 && WithAction(page, kCardAction, 11) == nullptr) << c.offset;
     const Widget* card = OfKind(page, kCardWidget).at(0);
     for (const Widget& widget : page.widgets) {
-      if (widget.param >= 0) {
-        EXPECT_TRUE(Inside(widget.rect, card->rect)) << c.offset << " " << widget.param;
+      if (!widget.key.empty()) {
+        EXPECT_TRUE(Inside(widget.rect, card->rect)) << c.offset << " " << widget.key;
       }
     }
   }
@@ -250,7 +260,7 @@ TEST_F(PageLayoutTest, HitTestAfterAScrollFindsTheShownCard) {
     const float y = (button->rect.top + button->rect.bottom) / 2;
     const int hit = HitTest(page, x, y);
     ASSERT_GE(hit, 0);
-    EXPECT_EQ(page.widgets[static_cast<std::size_t>(hit)].param, index);
+    EXPECT_EQ(page.widgets[static_cast<std::size_t>(hit)].key, CardKey(index));
     EXPECT_EQ(page.widgets[static_cast<std::size_t>(hit)].action, kCardAction);
   }
 }
@@ -450,9 +460,10 @@ TEST_F(PageLayoutTest, SetupPageSelectionAndInstallButton) {
       {"1.2.0", false, false, false, false, false},
       {"", true, false, false, false, true},  // still fetching
       {"", true, false, true, false, false},
-      {"1.2.0", true, true, false, false, true},
+      {"1.2.0", false, true, false, false, true},  // an operation runs: the model says it may not start
   };
   for (const auto& c : cases) {
+    view.installations[0].selectable = !c.busy;
     view.installVersion = c.version;
     view.installReady = c.ready;
     view.installBusy = c.busy;

@@ -47,6 +47,14 @@ struct TestWindow {
 
 TestWindow* g_window = nullptr;
 
+// Where the widget with that identity is on the page, -1 for nowhere.
+int IndexOf(const Page& page, const WidgetIdentity& identity) {
+  for (std::size_t index = 0; index < page.widgets.size(); ++index) {
+    if (IdentityOf(page.widgets[index]) == identity) return static_cast<int>(index);
+  }
+  return -1;
+}
+
 LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   TestWindow* self = g_window;
   if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -56,10 +64,10 @@ LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
       access.page = &self->page;
       access.dpi = &self->dpi;
       access.focus = &self->focus;
-      access.invoke = [self](int widget) { self->invoked.push_back(widget); };
-      access.setFocus = [self](int widget) {
-        self->focused.push_back(widget);
-        self->focus = widget;
+      access.invoke = [self](const WidgetIdentity& widget) { self->invoked.push_back(IndexOf(self->page, widget)); };
+      access.setFocus = [self](const WidgetIdentity& widget) {
+        self->focused.push_back(IndexOf(self->page, widget));
+        self->focus = IndexOf(self->page, widget);
       };
       access.post = [self, hwnd](std::function<void()> call) { self->posted.Post(hwnd, std::move(call)); };
       if (const std::optional<LRESULT> answer = AnswerAutomationRequest(hwnd, wParam, lParam, access)) return *answer;
@@ -134,11 +142,9 @@ const Found* Named(const std::vector<Found>& found, const std::wstring& name, in
   return nullptr;
 }
 
-int WidgetWith(const Page& page, int action, int param = -1) {
-  for (std::size_t index = 0; index < page.widgets.size(); ++index) {
-    if (page.widgets[index].action == action && page.widgets[index].param == param) return static_cast<int>(index);
-  }
-  return -1;
+// The widget with that action, of the card at `card` (-1: of no card).
+int WidgetWith(const Page& page, int action, int card = -1) {
+  return IndexOf(page, {action, -1, card >= 0 ? testing::CardKey(card) : std::string()});
 }
 
 class AutomationProviderTest : public ::testing::Test {

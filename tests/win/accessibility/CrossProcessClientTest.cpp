@@ -74,10 +74,12 @@ LRESULT CALLBACK ServedProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
       access.page = &self->page;
       access.dpi = &self->dpi;
       access.focus = &self->focus;
-      access.invoke = [self](int widget) {
-        PostQuitMessage(kInvokedExitBase + self->page.widgets[static_cast<std::size_t>(widget)].action);
+      access.invoke = [](const WidgetIdentity& widget) { PostQuitMessage(kInvokedExitBase + widget.action); };
+      access.setFocus = [self](const WidgetIdentity& widget) {
+        for (std::size_t index = 0; index < self->page.widgets.size(); ++index) {
+          if (IdentityOf(self->page.widgets[index]) == widget) self->focus = static_cast<int>(index);
+        }
       };
-      access.setFocus = [self](int widget) { self->focus = widget; };
       access.post = [self, hwnd](std::function<void()> call) { self->posted.Post(hwnd, std::move(call)); };
       if (const std::optional<LRESULT> answer = AnswerAutomationRequest(hwnd, wParam, lParam, access)) return *answer;
       break;

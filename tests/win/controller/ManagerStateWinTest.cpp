@@ -142,7 +142,12 @@ class ManagerStateWin : public ::testing::Test {
     EXPECT_EQ(card->notice.tone, NoticeTone::Success) << card->notice.text;
   }
 
-  int Index(const std::wstring& program) const { return IndexOf(state_->View(), program); }
+  // The installation key of the card of that program; empty when none shows it.
+  std::string Key(const std::wstring& program) const {
+    const ManagerView view = state_->View();
+    const int index = IndexOf(view, program);
+    return index < 0 ? std::string() : view.installations[static_cast<std::size_t>(index)].key;
+  }
 
   std::wstring PluginIn(const std::wstring& name) const {
     return computer_.Scratch() / (name + L"\\Plug-ins\\Tovalin.aip");
@@ -185,7 +190,7 @@ TEST_F(ManagerStateWin, InstallsIntoTwoUpdatesWhenANewerReleaseAppearsAndReinsta
 
   // Install, one card after the other.
   for (const std::wstring& program : {program2025_, programBeta_}) {
-    state_->Install(Index(program));
+    state_->Install(Key(program));
     ASSERT_TRUE(Settle([&](const ManagerView& view) { return InstalledWithNote(view, program); }))
         << Describe(state_->View());
     ExpectSuccessNote(program);
@@ -220,7 +225,7 @@ TEST_F(ManagerStateWin, InstallsIntoTwoUpdatesWhenANewerReleaseAppearsAndReinsta
   // Reinstalling puts a fresh copy of the same release in place.
   const std::uint64_t before = FileIdentity(Plugin2025());
   ASSERT_NE(before, 0u);
-  state_->Reinstall(Index(program2025_));
+  state_->Reinstall(Key(program2025_));
   ASSERT_TRUE(state_->IsBusy()) << Describe(state_->View());
   ASSERT_TRUE(Settle([&](const ManagerView& view) { return InstalledWithNote(view, program2025_); }))
       << Describe(state_->View());
@@ -242,7 +247,7 @@ TEST_F(ManagerStateWin, TheClosePromptClosesARunningIllustratorAndTheInstallGoes
   HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, illustrator.Id());
   ASSERT_NE(process, nullptr);
 
-  state_->Install(Index(program2025_));
+  state_->Install(Key(program2025_));
   EXPECT_FALSE(state_->View().notices.promptText.empty()) << Describe(state_->View());
   // The prompt waits for the user: Illustrator stays and nothing is installed.
   EXPECT_FALSE(loop_.PumpUntil([&] { return !state_->IsBusy(); }, 2s));

@@ -11,6 +11,8 @@ std::string Year(int index) { return std::to_string(2026 - index); }
 
 CardView UpToDateCard(int index) {
   CardView card;
+  card.key = CardKey(index);
+  card.openEnabled = card.reinstallEnabled = card.removeEnabled = true;
   card.name = "Illustrator " + Year(index);
   card.state = CardState::Installed;
   card.statusLines = {Translate("Tovalin {version} · up to date", {{"version", "1.0.3"}})};
@@ -35,6 +37,7 @@ CardView UpdateCard(int index) {
 
 CardView NotInstalledCard(int index) {
   CardView card;
+  card.key = CardKey(index);
   card.name = "Illustrator " + Year(index) + (index % 3 == 2 ? " Beta" : "");
   card.statusLines = {Translate("Tovalin is not installed")};
   card.buttonLabel = Translate("Install");
@@ -45,6 +48,8 @@ CardView NotInstalledCard(int index) {
 }
 
 }  // namespace
+
+std::string CardKey(int index) { return "installation " + std::to_string(index); }
 
 ManagerView MainView(int cards) {
   ManagerView view;

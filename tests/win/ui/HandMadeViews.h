@@ -3,9 +3,14 @@
 // translated into the current language as the model would.
 #pragma once
 
+#include <string>
+
 #include "ui/ManagerView.h"
 
 namespace corvane::testing {
+
+// The installation key of the card at `index` in these views.
+std::string CardKey(int index);
 
 // The main page with `cards` Illustrators: the first up to date with the plug-in (the
 // Open button, the card menu and the small reinstall button), the second offering an

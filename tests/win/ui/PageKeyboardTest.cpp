@@ -26,7 +26,7 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"CorvanePageKeyboardTestWindow";
 
-using Identity = std::pair<int, int>;  // action, param
+using Identity = std::pair<int, std::string>;  // action, installation key
 
 // What the host window keeps: the page, its focus, what Enter and Space invoked and
 // what the card menus they opened returned.
@@ -54,7 +54,7 @@ LRESULT CALLBACK HostProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
       host->focus = step.focus;
       if (step.invoke >= 0) {
         const Widget& widget = host->page.widgets[static_cast<std::size_t>(step.invoke)];
-        host->invoked.emplace_back(widget.action, widget.param);
+        host->invoked.emplace_back(widget.action, widget.key);
         host->routes.push_back(RouteOf(widget.action));
         if (RouteOf(widget.action) == ActionRoute::CardMenu && !host->cardMenu.empty()) {
           OpenCardMenu(window, *host, widget);
@@ -107,7 +107,7 @@ class PageKeyboard : public ::testing::Test {
   static std::set<Identity> InteractiveIdentities(const Page& page) {
     std::set<Identity> identities;
     for (const Widget& widget : page.widgets) {
-      if (IsInteractive(widget)) identities.emplace(widget.action, widget.param);
+      if (IsInteractive(widget)) identities.emplace(widget.action, widget.key);
     }
     return identities;
   }
@@ -123,10 +123,12 @@ TEST_F(PageKeyboard, TabAndEnterReachAndInvokeEveryButton) {
   view.updateAllBlocked = true;  // a disabled button is never reached
   host_.page = LayoutPage({view, false, 0, 0}, *renderer_);
   const std::set<Identity> interactive = InteractiveIdentities(host_.page);
-  ASSERT_EQ(interactive.count({kUpdateAll, -1}), 0u);
-  for (const Identity& wanted : {Identity{kShowLanguageMenu, -1}, Identity{kCardAction, 0}, Identity{kCardMenu, 0},
-                                Identity{kReinstall, 0}, Identity{kCardAction, 2}, Identity{kRemoveEverything, -1},
-                                Identity{kContactSupport, -1}, Identity{kCheckForUpdates, -1}}) {
+  ASSERT_EQ(interactive.count(Identity{kUpdateAll, {}}), 0u);
+  const std::string first = testing::CardKey(0);
+  const std::string third = testing::CardKey(2);
+  for (const Identity& wanted : {Identity{kShowLanguageMenu, {}}, Identity{kCardAction, first}, Identity{kCardMenu, first},
+                                Identity{kReinstall, first}, Identity{kCardAction, third}, Identity{kRemoveEverything, {}},
+                                Identity{kContactSupport, {}}, Identity{kCheckForUpdates, {}}}) {
     EXPECT_EQ(interactive.count(wanted), 1u) << "the page lacks action " << wanted.first << " " << wanted.second;
   }
 
@@ -163,7 +165,7 @@ TEST_F(PageKeyboard, ArrowKeysAndEnterPickFromTheCardMenu) {
       {1, VK_UP, kRemoveCommand},
   };
   for (const auto& c : cases) {
-    const std::vector<CardMenuItem> items = CardMenuItems(view.installations[static_cast<std::size_t>(c.card)], false);
+    const std::vector<CardMenuItem> items = CardMenuItems(view.installations[static_cast<std::size_t>(c.card)]);
     PostKey(c.key);
     PostKey(VK_RETURN);
     EXPECT_EQ(ShowMenuUnder(window_, MakePopupMenu(items), under, 96), c.expected) << "card " << c.card;
@@ -171,7 +173,7 @@ TEST_F(PageKeyboard, ArrowKeysAndEnterPickFromTheCardMenu) {
   }
   // Escape dismisses: nothing is chosen.
   PostKey(VK_ESCAPE);
-  EXPECT_EQ(ShowMenuUnder(window_, MakePopupMenu(CardMenuItems(view.installations[0], false)), under, 96), 0);
+  EXPECT_EQ(ShowMenuUnder(window_, MakePopupMenu(CardMenuItems(view.installations[0])), under, 96), 0);
 }
 
 // The keys a timer sends to the open menu: Up then Enter picks its last item.
@@ -190,8 +192,8 @@ void CALLBACK PickLastMenuItem(HWND, UINT, UINT_PTR timer, DWORD) {
 TEST_F(PageKeyboard, EnterOrSpaceOpensTheCardMenuThatStaysOpen) {
   const ManagerView view = testing::MainView(3);
   host_.page = LayoutPage({view, false, 0, 0}, *renderer_);
-  host_.cardMenu = CardMenuItems(view.installations[0], false);
-  const int more = FindByIdentity(host_.page, kCardMenu, 0);
+  host_.cardMenu = CardMenuItems(view.installations[0]);
+  const int more = FindByIdentity(host_.page, {kCardMenu, -1, testing::CardKey(0)});
   ASSERT_GE(more, 0);
   for (const WPARAM key : {static_cast<WPARAM>(VK_RETURN), static_cast<WPARAM>(VK_SPACE)}) {
     host_.menuChoices.clear();
