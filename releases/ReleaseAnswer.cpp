@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "i18n/Translate.h"
+#include "releases/SeenReleases.h"
 #include "service/Json.h"
 
 namespace corvane {
@@ -11,12 +12,13 @@ std::string ReleaseRequestAddress(const std::string& serviceBaseAddress) {
 }
 
 std::string ReleaseRequestBody() {
+  const ReleaseChannel& requested = RequestedReleaseChannel();
   std::string body = "{";
-  body += JsonPair("platform", "win");
+  body += JsonPair("platform", requested.platform);
   body += ",";
   body += JsonPair("app_version", build::kManagerVersion);
   body += ",";
-  body += JsonPair("channel", "stable");
+  body += JsonPair("channel", requested.channel);
   body += "}";
   return body;
 }
