@@ -19,11 +19,26 @@
 
 namespace corvane::release_service {
 
+// How a download body goes out when it is not sent at once.
+enum class Streaming {
+  Whole,    // the body at once
+  Drip,     // the body's length announced, then one byte a second
+  Endless,  // no length, then blocks of bytes for as long as the client reads
+};
+
 struct ServiceReply {
+  ServiceReply() = default;
+  ServiceReply(int status_, std::string body_, std::string contentType_, Streaming streaming_ = Streaming::Whole)
+      : status(status_), body(std::move(body_)), contentType(std::move(contentType_)), streaming(streaming_) {}
+
   int status = 200;
   std::string body;
   std::string contentType;             // empty for an empty body
   std::chrono::milliseconds delay{0};  // how long to wait before answering
+  Streaming streaming = Streaming::Whole;
+  // A redirect's target path; it is sent under "https://LOCALHOST:<port>", the service
+  // itself under a host name that no Manager accepts a redirect to.
+  std::string location;
 };
 
 struct ResponderSetup {
