@@ -92,6 +92,13 @@ bool ChangeRelease(Scenario scenario, signing::ReleaseDescription& release) {
 
 }  // namespace
 
+bool IsReleaseKey(const signing::KeyPair& keys, const TrustedKeys& releaseKeys) {
+  for (const TrustedKey& trusted : releaseKeys) {
+    if (trusted.key == keys.publicKey) return true;
+  }
+  return false;
+}
+
 std::filesystem::path NewerReleaseFolder(const std::filesystem::path& releaseFolder) {
   // "releases/current/" names the same folder as "releases/current".
   const std::filesystem::path folder = releaseFolder.has_filename() ? releaseFolder : releaseFolder.parent_path();
@@ -118,7 +125,12 @@ ServiceReply ReleaseResponder::AnswerRelease() {
     case Scenario::NotConfigured: return JsonReply(503, "{" + JsonPair("error", "not_configured") + "}");
     case Scenario::EmptyRelease: return ReleaseReply("");
     case Scenario::NoReleaseMember: return JsonReply(200, "{}");
-    default: return AnswerWithDocument(*scenario, word);
+    default:
+      if (ResignsRelease(*scenario) && !keys_) {
+        return ErrorReply(500, "no_scenario_key",
+                          "The scenario \"" + word + "\" signs a changed document: start the service with --secret.");
+      }
+      return AnswerWithDocument(*scenario, word);
   }
 }
 
@@ -219,7 +231,8 @@ std::optional<std::string> ReleaseResponder::DocumentFor(Scenario scenario, cons
 std::optional<std::string> ReleaseResponder::ChangedDocument(Scenario scenario) {
   signing::ReleaseDescription release;
   if (!folder_.ReadManifest(release) || !ChangeRelease(scenario, release)) return std::nullopt;
-  return signing::SignDocument(keys_, signing::ReleaseManifestJson(release));
+  if (!keys_) return std::nullopt;
+  return signing::SignDocument(*keys_, signing::ReleaseManifestJson(release));
 }
 
 const ReleaseFolder& ReleaseResponder::FolderFor(Scenario scenario) const {

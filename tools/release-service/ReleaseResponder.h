@@ -15,6 +15,7 @@
 
 #include "tools/release-service/ReleaseFolder.h"
 #include "tools/release-service/Scenario.h"
+#include "service/TrustedKeys.h"
 #include "tools/signing/Signing.h"
 
 namespace corvane::release_service {
@@ -44,9 +45,15 @@ struct ServiceReply {
 struct ResponderSetup {
   std::filesystem::path releaseFolder;  // "<releaseFolder>-newer" holds the release of "newer"
   std::filesystem::path scenarioFile;  // empty: always "normal"
-  signing::KeyPair keys;               // re-signs the documents that scenarios change
+  // Re-signs the documents that scenarios change: a throwaway key, never a release key.
+  // Without it those scenarios answer 500 "no_scenario_key".
+  std::optional<signing::KeyPair> keys;
   std::vector<std::filesystem::path> privateFiles;  // never downloadable
 };
+
+// True when `keys` is one of `releaseKeys`: such a key must never sign a scenario's
+// altered document, nor sit on the serving host at all.
+[[nodiscard]] bool IsReleaseKey(const signing::KeyPair& keys, const TrustedKeys& releaseKeys);
 
 // The folder beside `releaseFolder` that holds the release the scenario "newer"
 // serves: the same name followed by "-newer".
@@ -78,7 +85,7 @@ class ReleaseResponder {
   ReleaseFolder folder_;
   ReleaseFolder newerFolder_;
   std::filesystem::path scenarioFile_;
-  signing::KeyPair keys_;
+  std::optional<signing::KeyPair> keys_;
 
   std::mutex mutex_;
   std::string scenarioWord_;
