@@ -24,6 +24,7 @@ std::string InstallFailureText(const DownloadResult& result) {
     case DownloadKind::NotUnpacked:
       return Translate("The download could not be unpacked. Nothing was installed.");
     case DownloadKind::RightsRefused:
+    case DownloadKind::Stopped:
       return Translate("Nothing was changed.");
     case DownloadKind::NotPutIn:
       if (result.leftAsBefore) return Translate("Tovalin could not be put in. Everything was put back as it was.");

@@ -20,6 +20,7 @@
 #include "releases/ManagerUpdate.h"
 #include "releases/ReleaseCheck.h"
 #include "releases/ReleaseManifest.h"
+#include "service/DownloadLimits.h"
 
 namespace corvane {
 
@@ -105,6 +106,15 @@ class ManagerPlatform {
                                                        const ReleaseManifest& manifest,
                                                        const IllustratorInstall& install,
                                                        const std::wstring& workFolder) = 0;
+  // The same, ending a download in progress when `stop` is requested (result Stopped)
+  // (worker).
+  [[nodiscard]] virtual DownloadResult FetchPluginFileUnlessStopped(const ManagerEnvironment& environment,
+                                                                    const ReleaseManifest& manifest,
+                                                                    const IllustratorInstall& install,
+                                                                    const std::wstring& workFolder,
+                                                                    const StopRequest& /*stop*/) {
+    return FetchPluginFile(environment, manifest, install, workFolder);
+  }
   // Runs the install plans of the Illustrators whose result is still Ok, with the
   // plug-in files in `sources` (parallel lists), and completes their results (worker).
   virtual void ApplyPlans(const std::vector<IllustratorInstall>& installs, const std::vector<std::wstring>& sources,

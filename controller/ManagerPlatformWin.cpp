@@ -110,6 +110,11 @@ class WindowsPlatform final : public ManagerPlatform {
                                  const IllustratorInstall& install, const std::wstring& workFolder) override {
     return corvane::FetchPluginFile(environment, manifest, install, workFolder);
   }
+  DownloadResult FetchPluginFileUnlessStopped(const ManagerEnvironment& environment, const ReleaseManifest& manifest,
+                                              const IllustratorInstall& install, const std::wstring& workFolder,
+                                              const StopRequest& stop) override {
+    return corvane::FetchPluginFile(environment, manifest, install, workFolder, &stop);
+  }
   void ApplyPlans(const std::vector<IllustratorInstall>& installs, const std::vector<std::wstring>& sources,
                   const std::vector<std::wstring>& workFolders, std::vector<DownloadResult>& results) override {
     corvane::ApplyPlans(installs, sources, workFolders, results);

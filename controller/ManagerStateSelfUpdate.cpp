@@ -43,6 +43,10 @@ void ManagerState::CompleteManagerUpdate(const ManagerUpdateDownload& download) 
     managerUpdateMessage_ =
         Translate("Could not verify the update.") + " " + Translate("The version you have keeps working.");
     managerUpdateCode_ = ErrorCodeLine(ErrorCode::UpdateSig);
+  } else if (download.result == ManagerUpdateResult::NotWritten) {
+    managerUpdateMessage_ =
+        Translate("The update could not be saved because a file from an earlier update is still in use. Restart the computer and try again.");
+    managerUpdateCode_ = ErrorCodeLine(ErrorCode::UpdateDownload);
   } else {
     managerUpdateMessage_ = Translate("The download did not come. Check the internet connection and try again.");
     managerUpdateCode_ = ErrorCodeLine(ErrorCode::UpdateDownload);

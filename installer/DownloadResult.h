@@ -16,6 +16,7 @@ enum class DownloadKind : int {
   NotUnpacked = 5,         // unpacking failed or gave not exactly one plug-in file
   RightsRefused = 7,       // the user declined the administrator prompt
   NotPutIn = 8,            // no work folder, the archive not written, or the plan failed
+  Stopped = 9,             // the user stopped the operation before this Illustrator was changed
 };
 
 struct DownloadResult {

@@ -30,7 +30,9 @@ struct ManagerOffer {
 [[nodiscard]] ManagerOffer ComputeManagerOffer(const ReleaseManifest* release, std::string_view managerVersion,
                                                std::string_view serviceBaseAddress, std::string_view downloadHost);
 
-enum class ManagerUpdateResult : int { Failed = 0, Updated = 1, NotVerified = 2 };
+// NotWritten: verified, but a file left by an earlier update is in use and can't be
+// replaced (not an internet problem).
+enum class ManagerUpdateResult : int { Failed = 0, Updated = 1, NotVerified = 2, NotWritten = 3 };
 
 struct ManagerUpdateDownload {
   ManagerUpdateResult result = ManagerUpdateResult::Failed;

@@ -42,7 +42,7 @@ ManagerUpdateDownload DownloadManagerUpdate(const std::string& url, const std::s
   // that runs), and the write below only ever makes a new file.
   DeleteFileW(path.c_str());
   if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) {
-    download.result = ManagerUpdateResult::Failed;
+    download.result = ManagerUpdateResult::NotWritten;
     return download;
   }
   if (!WriteNewFile(path, body)) {

@@ -33,18 +33,20 @@ bool IsAllowed(const ManagerEnvironment& environment, const ReleaseFile& file) {
 // Downloads `file` into `body`, renewing an expired link once. Gives the result to
 // return when the download failed, or none when `body` holds what came with 200.
 std::optional<DownloadResult> DownloadArchive(const ManagerEnvironment& environment, const IllustratorInstall& install,
-                                              ReleaseFile& file, std::string& body, PluginFetchPort& port) {
-  int status = port.Download(file.url, file.size, body);
+                                              ReleaseFile& file, std::string& body, PluginFetchPort& port,
+                                              const StopRequest* stop) {
+  int status = port.Download(file.url, ReleaseDownloadLimits(file.size, environment.downloadHost, stop), body);
   if (status == kStatusExpired) {
     const std::optional<ReleaseFile> renewed =
         RenewedReleaseFile(port.AskForReleaseAgain(), MajorVersion(install), file);
     if (renewed) {
       file = *renewed;
       if (!IsAllowed(environment, file)) return RefusedAddress();
-      status = port.Download(file.url, file.size, body);
+      status = port.Download(file.url, ReleaseDownloadLimits(file.size, environment.downloadHost, stop), body);
     }
   }
   if (status == kStatusOk) return std::nullopt;
+  if (stop != nullptr && stop->Requested()) return ResultOfKind(DownloadKind::Stopped);
   return ResultOfKind(DownloadKind::NotDownloaded, DownloadFailedMessage(status));
 }
 
@@ -75,7 +77,7 @@ std::string DownloadFailedMessage(int lastStatus) {
 
 DownloadResult FetchPluginFile(const ManagerEnvironment& environment, const ReleaseManifest& manifest,
                                const IllustratorInstall& install, const std::wstring& tempFolder,
-                               PluginFetchPort& port) {
+                               PluginFetchPort& port, const StopRequest* stop) {
   if (port.IsIllustratorRunning(install)) return ResultOfKind(DownloadKind::IllustratorRunning, DisplayName(install));
   std::optional<ReleaseFile> file = ChooseReleaseFile(manifest, MajorVersion(install), kWindowsPlatform);
   if (!file) return ResultOfKind(DownloadKind::NoFile);
@@ -83,7 +85,9 @@ DownloadResult FetchPluginFile(const ManagerEnvironment& environment, const Rele
   if (!IsAllowed(environment, *file)) return RefusedAddress();
 
   std::string body;
-  if (std::optional<DownloadResult> failed = DownloadArchive(environment, install, *file, body, port)) return *failed;
+  if (std::optional<DownloadResult> failed = DownloadArchive(environment, install, *file, body, port, stop)) {
+    return *failed;
+  }
   if (!MatchesManifest(body, *file)) return ResultOfKind(DownloadKind::Damaged);
   // From the verified bytes in memory: whatever happens to the archive or the unpacked
   // file on the disk, only a file with these bytes is ever placed.

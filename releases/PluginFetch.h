@@ -12,6 +12,7 @@
 #include "installer/DownloadResult.h"
 #include "releases/ReleaseCheck.h"
 #include "releases/ReleaseManifest.h"
+#include "service/DownloadLimits.h"
 
 namespace corvane {
 
@@ -20,9 +21,9 @@ class PluginFetchPort {
  public:
   virtual ~PluginFetchPort() = default;
   virtual bool IsIllustratorRunning(const IllustratorInstall& install) = 0;
-  // An https GET into `body`, read no further than `maxBytes` (see DownloadToMemory);
-  // the HTTP status, 0 when no answer came.
-  virtual int Download(const std::string& url, std::int64_t maxBytes, std::string& body) = 0;
+  // An https GET into `body` within `limits` (see DownloadToMemory); the HTTP status,
+  // 0 when no answer came, the deadline passed or the stop was requested.
+  virtual int Download(const std::string& url, const DownloadLimits& limits, std::string& body) = 0;
   // Asks the release service again, with every check of a normal release check.
   virtual ReleaseCheck AskForReleaseAgain() = 0;
   // Creates the file (it must not exist) and writes all bytes in one write.
@@ -43,8 +44,9 @@ class PluginFetchPort {
 // The message of a failed download, by the last status received.
 [[nodiscard]] std::string DownloadFailedMessage(int lastStatus);
 
+// With `stop` requested, a download in progress ends and the result is Stopped.
 [[nodiscard]] DownloadResult FetchPluginFile(const ManagerEnvironment& environment, const ReleaseManifest& manifest,
                                              const IllustratorInstall& install, const std::wstring& tempFolder,
-                                             PluginFetchPort& port);
+                                             PluginFetchPort& port, const StopRequest* stop = nullptr);
 
 }  // namespace corvane

@@ -19,8 +19,8 @@ class WinPluginFetchPort final : public PluginFetchPort {
   bool IsIllustratorRunning(const IllustratorInstall& install) override {
     return RunningProcessId(install.exePath) != 0;
   }
-  int Download(const std::string& url, std::int64_t maxBytes, std::string& body) override {
-    return DownloadToMemory(url, maxBytes, body);
+  int Download(const std::string& url, const DownloadLimits& limits, std::string& body) override {
+    return DownloadToMemory(url, limits, body);
   }
   ReleaseCheck AskForReleaseAgain() override { return AskForRelease(environment_); }
   // The archive stays open, with no write or delete sharing, until this fetch ends:
@@ -45,9 +45,10 @@ class WinPluginFetchPort final : public PluginFetchPort {
 }  // namespace
 
 DownloadResult FetchPluginFile(const ManagerEnvironment& environment, const ReleaseManifest& manifest,
-                               const IllustratorInstall& install, const std::wstring& tempFolder) {
+                               const IllustratorInstall& install, const std::wstring& tempFolder,
+                               const StopRequest* stop) {
   WinPluginFetchPort port(environment);
-  return FetchPluginFile(environment, manifest, install, tempFolder, port);
+  return FetchPluginFile(environment, manifest, install, tempFolder, port, stop);
 }
 
 }  // namespace corvane

@@ -9,10 +9,12 @@
 #include "illustrator/IllustratorInstall.h"
 #include "installer/DownloadResult.h"
 #include "releases/ReleaseManifest.h"
+#include "service/DownloadLimits.h"
 
 namespace corvane {
 
 [[nodiscard]] DownloadResult FetchPluginFile(const ManagerEnvironment& environment, const ReleaseManifest& manifest,
-                                             const IllustratorInstall& install, const std::wstring& tempFolder);
+                                             const IllustratorInstall& install, const std::wstring& tempFolder,
+                                             const StopRequest* stop = nullptr);
 
 }  // namespace corvane

@@ -2,7 +2,9 @@
 // means, and the message for a reply without a release. Pure; any thread.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "service/ServiceAnswer.h"
 
@@ -26,6 +28,15 @@ struct ReleaseAnswer {
 
 // {"platform":"win","app_version":<the Manager's version>,"channel":"stable"}
 [[nodiscard]] std::string ReleaseRequestBody();
+
+// The service's own message shows at most this many characters (code points).
+inline constexpr std::size_t kShownServiceMessageLength = 300;
+
+// The service's message as the page may show it: control characters become blanks,
+// bidirectional controls (which could make the text read otherwise than it is) and
+// invalid UTF-8 go, and a longer text is cut to kShownServiceMessageLength characters
+// ending in "…".
+[[nodiscard]] std::string ShownServiceMessage(std::string_view message);
 
 [[nodiscard]] ReleaseAnswer ReadReleaseAnswer(const ServiceAnswer& answer);
 

@@ -21,6 +21,19 @@ ReleaseCheck Refused(std::string_view why) {
   return check;
 }
 
+// A damaged list refuses this document whatever it is, after putting the versions it
+// still names back in its place: an older document never slips through a damage, and
+// the user's next check works from the salvaged list.
+ReleaseCheck RefusedAfterDamage(const ReleaseManifest& manifest, const SeenReleases& salvaged,
+                                ReleaseServicePort& port) {
+  port.SetAsideSeenReleases();
+  const SeenReleases replacement = SalvagedSeenReleases(salvaged, RequestedReleaseChannel());
+  if (!replacement.empty()) port.StoreSeenReleases(replacement);
+  const NotOlder notOlder = CheckNotOlderThanAny(manifest, salvaged);
+  if (notOlder != NotOlder::Passes) return Refused(NotOlderText(notOlder));
+  return Refused("reject: the list of releases seen was damaged and is kept aside; check again");
+}
+
 ReleaseCheck Accepted(ReleaseManifest manifest) {
   ReleaseCheck check;
   check.available = true;
@@ -53,11 +66,19 @@ ReleaseCheck AskForRelease(const ManagerEnvironment& environment, ReleaseService
   const SignatureCheck opened = ReadManifest(TrimReleaseText(reply.releaseText), environment.releaseKeys, manifest);
   if (opened != SignatureCheck::Accept) return Refused(SignatureCheckText(opened));
 
+  const ReleaseChannel& requested = RequestedReleaseChannel();
+  if (const std::string_view other = OtherChannelText(manifest, requested); !other.empty()) return Refused(other);
+
   const std::lock_guard guard(SeenReleasesLock());
-  SeenReleases seen = port.LoadSeenReleases();
-  const NotOlder notOlder = CheckNotOlder(manifest, seen);
+  StoredSeenReleases stored = port.LoadSeenReleases();
+  if (stored.state == StoredSeenReleases::State::Unreadable) {
+    return Refused("reject: the list of releases seen cannot be read; check again");
+  }
+  if (stored.state == StoredSeenReleases::State::Damaged) return RefusedAfterDamage(manifest, stored.releases, port);
+  SeenReleases& seen = stored.releases;
+  const NotOlder notOlder = CheckNotOlder(manifest, seen, requested);
   if (notOlder != NotOlder::Passes) return Refused(NotOlderText(notOlder));
-  if (RememberRelease(manifest, seen) && !environment.dataFolder.empty()) port.StoreSeenReleases(seen);
+  if (RememberRelease(manifest, seen, requested) && !environment.dataFolder.empty()) port.StoreSeenReleases(seen);
   return Accepted(std::move(manifest));
 }
 

@@ -26,15 +26,20 @@ class ReleaseServicePort {
   virtual ~ReleaseServicePort() = default;
   // A POST with a JSON body; every failure is status 0 with an empty body.
   virtual ServiceAnswer PostJson(const std::string& url, const std::string& body, int timeoutMs) = 0;
-  // The stored list; empty when there is none or it is damaged.
-  virtual SeenReleases LoadSeenReleases() = 0;
+  // The stored list and whether it could be read; Missing when the data folder is unknown.
+  virtual StoredSeenReleases LoadSeenReleases() = 0;
   // Stores the list; only called when the data folder is known.
   virtual void StoreSeenReleases(const SeenReleases& seen) = 0;
+  // Moves a damaged list out of the way, kept beside it for a look by support.
+  virtual void SetAsideSeenReleases() = 0;
 };
 
-// Sends the release request, reads the reply, opens and checks the document, and on
-// acceptance records it among the releases seen (stored when the list changed).
-// Overlapping calls in one process check and record one after the other.
+// Sends the release request, reads the reply, opens and checks the document (also that
+// it is for the channel and platform asked for), and on acceptance records it among the
+// releases seen (stored when the list changed). A list of releases seen that can't be
+// read, or is damaged, refuses the document: a damaged one is set aside and replaced by
+// what could be salvaged from it, so the next check works from that. Overlapping calls
+// in one process check and record one after the other.
 [[nodiscard]] ReleaseCheck AskForRelease(const ManagerEnvironment& environment, ReleaseServicePort& port);
 
 // The release text as it is opened: line feeds, carriage returns and blanks at its end

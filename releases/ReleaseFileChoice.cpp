@@ -37,11 +37,24 @@ std::optional<ReleaseFile> ChooseReleaseFile(const ReleaseManifest& manifest, in
 bool IsAllowedDownloadAddress(std::string_view address, std::string_view serviceBaseAddress,
                               std::string_view downloadHost) {
   if (HasForbiddenByte(address)) return false;
-  if (!downloadHost.empty() && HasLongerPrefix(address, "https://" + std::string(downloadHost) + "/")) return true;
+  if (IsAllowedRedirectAddress(address, downloadHost)) return true;
   if (serviceBaseAddress.starts_with("https://") && serviceBaseAddress.size() > 7) {
     return HasLongerPrefix(address, std::string(serviceBaseAddress) + "/v1/download/");
   }
   return false;
+}
+
+bool IsAllowedRedirectAddress(std::string_view address, std::string_view downloadHost) {
+  return !HasForbiddenByte(address) && !downloadHost.empty() &&
+         HasLongerPrefix(address, "https://" + std::string(downloadHost) + "/");
+}
+
+DownloadLimits ReleaseDownloadLimits(std::int64_t maxBytes, std::string_view downloadHost, const StopRequest* stop) {
+  DownloadLimits limits = LimitsForDownload(maxBytes, stop);
+  limits.mayRedirectTo = [host = std::string(downloadHost)](std::string_view address) {
+    return IsAllowedRedirectAddress(address, host);
+  };
+  return limits;
 }
 
 }  // namespace corvane

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "releases/ReleaseManifest.h"
+#include "service/DownloadLimits.h"
 
 namespace corvane {
 
@@ -25,5 +26,15 @@ namespace corvane {
 // "/v1/download/", and is longer than that prefix. Byte-exact comparison.
 [[nodiscard]] bool IsAllowedDownloadAddress(std::string_view address, std::string_view serviceBaseAddress,
                                             std::string_view downloadHost);
+
+// Where a download may be redirected: only to the download host over https, with the
+// same byte rule. The service may hand a download on to its download host; nothing
+// may send it anywhere else, whatever the digest check would later say.
+[[nodiscard]] bool IsAllowedRedirectAddress(std::string_view address, std::string_view downloadHost);
+
+// The limits of a release download announced to be `maxBytes` long (the deadline for
+// that size, redirects only to the download host), stopped by `stop` when given.
+[[nodiscard]] DownloadLimits ReleaseDownloadLimits(std::int64_t maxBytes, std::string_view downloadHost,
+                                                   const StopRequest* stop = nullptr);
 
 }  // namespace corvane

@@ -37,15 +37,31 @@ std::optional<ManagerRelease> ReadManagerRelease(const JsonValue& payload) {
   return manager;
 }
 
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Windows opens a device for a name whose part before the first full stop (blanks at
+// its end ignored) is one of these, whatever the extension: "NUL.zip" is not a file.
+bool IsWindowsDeviceName(std::string_view name) {
+  std::string stem(name.substr(0, name.find('.')));
+  while (!stem.empty() && stem.back() == ' ') stem.pop_back();
+  for (char& c : stem) c = AsciiUpper(c);
+  if (stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL" || stem == "CONIN$" || stem == "CONOUT$") {
+    return true;
+  }
+  return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && stem[3] >= '0' && stem[3] <= '9';
+}
+
 }  // namespace
 
 bool IsValidReleaseFileName(std::string_view name) {
   if (name.size() <= 4 || name.size() > 200 || name.front() == '.' || !name.ends_with(".zip")) return false;
   if (name.find("..") != std::string_view::npos) return false;
   for (const char c : name) {
-    if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20) return false;
+    if (static_cast<unsigned char>(c) < 0x20 || std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos) {
+      return false;
+    }
   }
-  return true;
+  return !IsWindowsDeviceName(name);
 }
 
 bool IsLowerHexDigest(std::string_view text) {

@@ -52,7 +52,8 @@ struct ReleaseManifest {
 [[nodiscard]] SignatureCheck ReadManifest(std::string_view text, const TrustedKeys& keys, ReleaseManifest& manifest);
 
 // The archive name rule: 5 to 200 bytes, ending in ".zip" (exact case), not starting
-// with ".", without "/", "\", ":", ".." or bytes below 0x20.
+// with ".", without "..", bytes below 0x20 or a character Windows forbids in file names
+// (< > : " / \ | ? *), and not a device name (CON, PRN, AUX, NUL, COM0-9, LPT0-9, …).
 [[nodiscard]] bool IsValidReleaseFileName(std::string_view name);
 
 // Exactly 64 characters, each 0-9 or a-f.

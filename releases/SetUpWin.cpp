@@ -117,6 +117,30 @@ std::wstring InstalledManagerFolder() {
   return path.substr(0, path.size() - std::wstring_view(kManagerFileName).size() - 1);
 }
 
+namespace {
+
+// Copies the program to a new file beside its place, flushes it and renames it over the
+// installed one, so that a cut (power, a full disk) leaves the old Manager or the new
+// one, never half an exe. On failure the new file goes and the old one stays.
+bool CopyIntoPlace(const std::wstring& source, const std::wstring& target) {
+  const std::wstring fresh = target + L".new";
+  bool copied = CopyFileW(source.c_str(), fresh.c_str(), FALSE) != 0;
+  if (copied) {
+    const HANDLE file = CreateFileW(fresh.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                    nullptr);
+    copied = file != INVALID_HANDLE_VALUE && FlushFileBuffers(file);
+    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+  }
+  if (copied &&
+      MoveFileExW(fresh.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return true;
+  }
+  DeleteFileW(fresh.c_str());
+  return false;
+}
+
+}  // namespace
+
 bool SetUpManagerInto(const std::wstring& folder, const SetUpSource& source) {
   if (folder.empty()) return false;
   const std::wstring managerPath = ManagerPathIn(folder);
@@ -124,7 +148,7 @@ bool SetUpManagerInto(const std::wstring& folder, const SetUpSource& source) {
   SHCreateDirectoryExW(nullptr, folder.c_str(), nullptr);  // an existing folder is fine
   const bool runsInPlace = !source.runningPath.empty() && NormalizePath(source.runningPath) == NormalizePath(managerPath);
   if (!runsInPlace && !InstalledIsNewer(managerPath, source.version)) {
-    if (source.runningPath.empty() || !CopyFileW(source.runningPath.c_str(), managerPath.c_str(), FALSE)) return false;
+    if (source.runningPath.empty() || !CopyIntoPlace(source.runningPath, managerPath)) return false;
   }
   if (!source.notice.empty()) static_cast<void>(WriteFileAtomically(folder + L"\\" + kNoticeFileName, source.notice));
   WriteUninstallEntry(folder, managerPath);

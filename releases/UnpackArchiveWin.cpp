@@ -41,6 +41,8 @@ bool UnpackArchiveWith(const std::wstring& program, const std::wstring& archive,
   const KernelHandle thread(started.hThread);
   if (WaitForSingleObject(process.Get(), timeoutMs) != WAIT_OBJECT_0) {
     TerminateProcess(process.Get(), 1);
+    // Ending is asynchronous: wait until it has let go of the work folder.
+    WaitForSingleObject(process.Get(), 5000);
     return false;
   }
   DWORD exitCode = 1;

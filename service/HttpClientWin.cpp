@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <winhttp.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,6 +29,7 @@ struct UrlLimits {
 constexpr UrlLimits kServiceUrlLimits{256, 2048, 2048};
 constexpr UrlLimits kDownloadUrlLimits{256, 4096, 4096};
 constexpr int kDownloadTimeoutMs = 60000;
+constexpr int kMostRedirects = 5;
 
 struct SplitUrl {
   INTERNET_SCHEME scheme = INTERNET_SCHEME_HTTP;
@@ -129,19 +131,90 @@ std::int64_t ContentLength(HINTERNET request) {
   return _wcstoi64(text, nullptr, 10);
 }
 
-// Reads the download body under the cap; false when a chunk could not be read.
-bool ReadDownloadBody(HINTERNET request, std::int64_t maxBytes, std::string& body) {
+// Keeps every wait of one download inside its overall deadline and ends it when a stop
+// is requested: before each blocking call the request's time-outs become what is left.
+class DownloadClock {
+ public:
+  explicit DownloadClock(const DownloadLimits& limits)
+      : deadlineAt_(std::chrono::steady_clock::now() + limits.deadline), stop_(limits.stop) {}
+
+  // False when the download must end: stopped, past its deadline, or the time-outs
+  // could not be set.
+  bool BeforeWait(HINTERNET request) const {
+    if (stop_ != nullptr && stop_->Requested()) return false;
+    const auto wait =
+        NextWait(std::chrono::milliseconds(kDownloadTimeoutMs), deadlineAt_, std::chrono::steady_clock::now());
+    if (wait.count() <= 0) return false;
+    const int ms = static_cast<int>(wait.count());
+    DWORD responseTimeout = static_cast<DWORD>(ms);
+    return WinHttpSetTimeouts(request, ms, ms, ms, ms) &&
+           WinHttpSetOption(request, WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &responseTimeout,
+                            sizeof(responseTimeout));
+  }
+
+ private:
+  std::chrono::steady_clock::time_point deadlineAt_;
+  const StopRequest* stop_;
+};
+
+// Reads the download body under the cap; false when a chunk could not be read, the
+// connection failed or closed before the announced length, or the clock ran out.
+bool ReadDownloadBody(HINTERNET request, std::int64_t maxBytes, const DownloadClock& clock, std::string& body) {
   const std::int64_t announced = ContentLength(request);
   if (announced > 0) body.reserve(static_cast<std::size_t>(std::min(announced, maxBytes)));
   for (;;) {
     DWORD available = 0;
-    if (!WinHttpQueryDataAvailable(request, &available) || available == 0) return true;
+    if (!clock.BeforeWait(request)) return false;
+    // A failed query is a dropped connection, not the end of the body.
+    if (!WinHttpQueryDataAvailable(request, &available)) return false;
+    if (available == 0) return announced <= 0 || static_cast<std::int64_t>(body.size()) >= announced;
     if (static_cast<std::int64_t>(body.size()) + available > maxBytes) {
       body.append(available, '\0');
       return true;
     }
+    if (!clock.BeforeWait(request)) return false;
     if (!ReadChunk(request, available, body)) return false;
   }
+}
+
+bool IsRedirect(int status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// The Location header of a redirect; empty when it is missing or unreasonably long.
+std::string RedirectTarget(HINTERNET request) {
+  wchar_t location[4096] = {};
+  DWORD size = sizeof(location);
+  if (!WinHttpQueryHeaders(request, WINHTTP_QUERY_LOCATION, WINHTTP_HEADER_NAME_BY_INDEX, location, &size,
+                           WINHTTP_NO_HEADER_INDEX)) {
+    return {};
+  }
+  return WideToUtf8(std::wstring_view(location, size / sizeof(wchar_t)));
+}
+
+// One GET of the download; a redirect comes back as its status with `redirect` set.
+int DownloadOnce(const std::string& url, const DownloadLimits& limits, const DownloadClock& clock, std::string& body,
+                 std::string& redirect) {
+  const std::optional<SplitUrl> split = CrackUrl(url, kDownloadUrlLimits);
+  if (!split || split->scheme != INTERNET_SCHEME_HTTPS) return 0;
+  Exchange exchange;
+  exchange.session = OpenSession(L"Tovalin Manager", WINHTTP_ACCESS_TYPE_AUTOMATIC_PROXY);
+  if (!OpenExchange(exchange, *split, L"GET", kDownloadTimeoutMs)) return 0;
+  HINTERNET request = exchange.request.get();
+  // Redirects are judged by the caller's rule instead of being followed to any host.
+  DWORD noRedirects = WINHTTP_DISABLE_REDIRECTS;
+  if (!WinHttpSetOption(request, WINHTTP_OPTION_DISABLE_FEATURE, &noRedirects, sizeof(noRedirects))) return 0;
+  if (!clock.BeforeWait(request)) return 0;
+  if (!WinHttpSendRequest(request, WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0, 0)) return 0;
+  if (!clock.BeforeWait(request)) return 0;
+  const std::optional<int> status = ReceiveStatus(request);
+  if (!status) return 0;
+  if (IsRedirect(*status)) {
+    redirect = RedirectTarget(request);
+    return *status;
+  }
+  if (!ReadDownloadBody(request, limits.maxBytes, clock, body)) return 0;
+  return *status;
 }
 
 }  // namespace
@@ -168,20 +241,22 @@ ServiceAnswer ServiceRequest(const std::string& method, const std::string& url, 
   return ServiceAnswer{*status, std::move(*received)};
 }
 
-int DownloadToMemory(const std::string& url, std::int64_t maxBytes, std::string& body) {
-  body.clear();
-  const std::optional<SplitUrl> split = CrackUrl(url, kDownloadUrlLimits);
-  if (!split || split->scheme != INTERNET_SCHEME_HTTPS) return 0;
-  Exchange exchange;
-  exchange.session = OpenSession(L"Tovalin Manager", WINHTTP_ACCESS_TYPE_AUTOMATIC_PROXY);
-  if (!OpenExchange(exchange, *split, L"GET", kDownloadTimeoutMs)) return 0;
-  if (!WinHttpSendRequest(exchange.request.get(), WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0, 0)) {
-    return 0;
+int DownloadToMemory(const std::string& url, const DownloadLimits& limits, std::string& body) {
+  const DownloadClock clock(limits);
+  std::string address = url;
+  for (int hop = 0;; ++hop) {
+    body.clear();
+    std::string redirect;
+    const int status = DownloadOnce(address, limits, clock, body, redirect);
+    if (!IsRedirect(status) || hop == kMostRedirects || !limits.mayRedirectTo || !limits.mayRedirectTo(redirect)) {
+      return status;
+    }
+    address = std::move(redirect);
   }
-  const std::optional<int> status = ReceiveStatus(exchange.request.get());
-  if (!status) return 0;
-  if (!ReadDownloadBody(exchange.request.get(), maxBytes, body)) return 0;
-  return *status;
+}
+
+int DownloadToMemory(const std::string& url, std::int64_t maxBytes, std::string& body) {
+  return DownloadToMemory(url, LimitsForDownload(maxBytes), body);
 }
 
 }  // namespace corvane

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "service/DownloadLimits.h"
 #include "service/ServiceAnswer.h"
 
 namespace corvane {
@@ -17,11 +18,18 @@ namespace corvane {
 [[nodiscard]] ServiceAnswer ServiceRequest(const std::string& method, const std::string& url,
                                            const std::string& body, int timeoutMs);
 
-// An https GET with user agent "Tovalin Manager" and 60-second time-outs. `body` is
-// emptied and filled; reading stops before a chunk that would take it past `maxBytes`,
-// and then that many zero bytes are appended instead, so the body is longer than the
-// maximum and fails every size check. Returns the HTTP status as received (any status:
-// the caller judges it), or 0 for a failure before the status or a failed read.
+// An https GET with user agent "Tovalin Manager" and 60-second time-outs, each cut to
+// what is left of the limits' overall deadline. `body` is emptied and filled; reading
+// stops before a chunk that would take it past `limits.maxBytes`, and then that many
+// zero bytes are appended instead, so the body is longer than the maximum and fails
+// every size check. A redirect is followed (at most 5 times) only to an https address
+// that `limits.mayRedirectTo` allows; otherwise its status is returned. Returns the
+// HTTP status as received (any status: the caller judges it), or 0 for a failure
+// before the status, a failed or cut read (a body shorter than its announced length),
+// the deadline passed, or the stop requested.
+int DownloadToMemory(const std::string& url, const DownloadLimits& limits, std::string& body);
+
+// The same with the deadline for `maxBytes` and no redirects followed.
 int DownloadToMemory(const std::string& url, std::int64_t maxBytes, std::string& body);
 
 }  // namespace corvane

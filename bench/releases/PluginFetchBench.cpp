@@ -6,6 +6,8 @@
 //   bench_plugin_fetch.exe baseline   only the release check, in its own process
 //   bench_plugin_fetch.exe memory     one fetch, in its own process
 //   bench_plugin_fetch.exe floor      one floor run, in its own process
+//   bench_plugin_fetch.exe slow-drip  how long a download that never completes (the
+//                                     service sends a byte a second) holds the batch
 // The last three are run under the host's time command, whose peak resident size is
 // the memory figure: Wine does not keep the Windows peak private byte counters.
 #include <windows.h>
@@ -24,6 +26,7 @@
 #include "releases/PluginFetchWin.h"
 #include "releases/ReleaseServiceWin.h"
 #include "releases/UnpackArchiveWin.h"
+#include "service/DownloadLimits.h"
 #include "support/TextConversionWin.h"
 
 namespace corvane {
@@ -97,6 +100,22 @@ bool FloorWay(const ReleaseFile& file) {
   return unpacked;
 }
 
+// The archive announced as 64 KiB, so its deadline is the floor plus one second; the
+// service drips the 50 MiB file at a byte a second, which would take 18 hours.
+int SlowDrip(ReleaseManifest manifest) {
+  ReleaseFile& file = manifest.files.front();
+  file.size = 64 * 1024;
+  const double deadlineS = DownloadDeadlineFor(file.size).count() / 1000.0;
+  const std::wstring folder = NewInstallTempFolder();
+  const double start = NowMs();
+  const DownloadResult result = FetchPluginFile(Environment(), manifest, Install2025(), folder);
+  const double heldS = (NowMs() - start) / 1000.0;
+  static_cast<void>(RemoveTree(folder));
+  std::printf("slow-drip: a download that never completes held the batch %.1f s (deadline %.1f s), result %d\n",
+              heldS, deadlineS, static_cast<int>(result.kind));
+  return result.kind == DownloadKind::NotDownloaded && heldS < deadlineS + 5 ? 0 : 1;
+}
+
 int Run(const std::string& mode) {
   const ReleaseCheck check = AskForRelease(Environment());
   if (!check.available || check.manifest.files.empty()) {
@@ -107,6 +126,7 @@ int Run(const std::string& mode) {
   if (mode == "baseline") return 0;
   if (mode == "memory") return ManagerWay(check.manifest) ? 0 : 1;
   if (mode == "floor") return FloorWay(file) ? 0 : 1;
+  if (mode == "slow-drip") return SlowDrip(check.manifest);
   std::vector<double> manager, floor;
   for (int round = 0; round < kRounds; ++round) {
     double start = NowMs();

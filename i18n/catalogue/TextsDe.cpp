@@ -111,6 +111,7 @@ extern const TextPair kTextsDe[] = {
     {"The release names an address Tovalin does not download from.", "Das Release verweist auf eine Adresse, von der Tovalin nicht herunterlädt."},
     {"The download did not come (it may have expired). Try again.", "Der Download ist fehlgeschlagen (der Link ist möglicherweise abgelaufen). Versuchen Sie es erneut."},
     {"The download did not come. Check the internet connection and try again.", "Der Download ist fehlgeschlagen. Überprüfen Sie die Internetverbindung, und versuchen Sie es erneut."},
+    {"The update could not be saved because a file from an earlier update is still in use. Restart the computer and try again.", "Das Update konnte nicht gespeichert werden, weil eine Datei eines früheren Updates noch verwendet wird. Starten Sie den Computer neu, und versuchen Sie es erneut."},
 
     // Removing from one Illustrator
     {"Remove Tovalin from {illustrator}?", "Tovalin aus {illustrator} entfernen?"},

@@ -112,6 +112,7 @@ extern const TextPair kTextsEn[] = {
     {"The release names an address Tovalin does not download from.", "The release names an address Tovalin does not download from."},
     {"The download did not come (it may have expired). Try again.", "The download did not come (it may have expired). Try again."},
     {"The download did not come. Check the internet connection and try again.", "The download did not come. Check the internet connection and try again."},
+    {"The update could not be saved because a file from an earlier update is still in use. Restart the computer and try again.", "The update could not be saved because a file from an earlier update is still in use. Restart the computer and try again."},
 
     // Removing from one Illustrator
     {"Remove Tovalin from {illustrator}?", "Remove Tovalin from {illustrator}?"},

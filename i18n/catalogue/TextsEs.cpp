@@ -111,6 +111,7 @@ extern const TextPair kTextsEs[] = {
     {"The release names an address Tovalin does not download from.", "La versión indica una dirección desde la que Tovalin no descarga."},
     {"The download did not come (it may have expired). Try again.", "No se pudo completar la descarga (puede que el enlace haya caducado). Vuelva a intentarlo."},
     {"The download did not come. Check the internet connection and try again.", "No se pudo completar la descarga. Compruebe la conexión a Internet y vuelva a intentarlo."},
+    {"The update could not be saved because a file from an earlier update is still in use. Restart the computer and try again.", "No se pudo guardar la actualización porque un archivo de una actualización anterior sigue en uso. Reinicie el equipo y vuelva a intentarlo."},
 
     // Removing from one Illustrator
     {"Remove Tovalin from {illustrator}?", "¿Desinstalar Tovalin de {illustrator}?"},

@@ -113,6 +113,7 @@ extern const TextPair kTextsFr[] = {
     {"The release names an address Tovalin does not download from.", "La version indique une adresse à partir de laquelle Tovalin ne télécharge pas."},
     {"The download did not come (it may have expired). Try again.", "Le téléchargement n'a pas abouti (le lien a peut-être expiré). Réessayez."},
     {"The download did not come. Check the internet connection and try again.", "Le téléchargement n'a pas abouti. Vérifiez la connexion Internet et réessayez."},
+    {"The update could not be saved because a file from an earlier update is still in use. Restart the computer and try again.", "Impossible d'enregistrer la mise à jour, car un fichier d'une mise à jour précédente est encore utilisé. Redémarrez l'ordinateur et réessayez."},
 
     // Removing from one Illustrator
     {"Remove Tovalin from {illustrator}?", "Désinstaller Tovalin d'{illustrator}\u00A0?"},

@@ -111,6 +111,7 @@ extern const TextPair kTextsId[] = {
     {"The release names an address Tovalin does not download from.", "Rilis ini merujuk ke alamat yang tidak digunakan Tovalin untuk mengunduh."},
     {"The download did not come (it may have expired). Try again.", "Unduhan gagal (tautannya mungkin sudah kedaluwarsa). Coba lagi."},
     {"The download did not come. Check the internet connection and try again.", "Unduhan gagal. Periksa koneksi internet, lalu coba lagi."},
+    {"The update could not be saved because a file from an earlier update is still in use. Restart the computer and try again.", "Pembaruan tidak dapat disimpan karena file dari pembaruan sebelumnya masih digunakan. Mulai ulang komputer, lalu coba lagi."},
 
     // Removing from one Illustrator
     {"Remove Tovalin from {illustrator}?", "Hapus Tovalin dari {illustrator}?"},

@@ -111,6 +111,7 @@ extern const TextPair kTextsIt[] = {
     {"The release names an address Tovalin does not download from.", "La versione indica un indirizzo da cui Tovalin non scarica."},
     {"The download did not come (it may have expired). Try again.", "Download non riuscito (il collegamento potrebbe essere scaduto). Riprovare."},
     {"The download did not come. Check the internet connection and try again.", "Download non riuscito. Controllare la connessione a Internet e riprovare."},
+    {"The update could not be saved because a file from an earlier update is still in use. Restart the computer and try again.", "Impossibile salvare l'aggiornamento perché un file di un aggiornamento precedente è ancora in uso. Riavvia il computer e riprova."},
 
     // Removing from one Illustrator
     {"Remove Tovalin from {illustrator}?", "Disinstallare Tovalin da {illustrator}?"},

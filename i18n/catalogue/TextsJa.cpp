@@ -111,6 +111,7 @@ extern const TextPair kTextsJa[] = {
     {"The release names an address Tovalin does not download from.", "リリースに、Tovalin のダウンロード元として認められていないアドレスが指定されています。"},
     {"The download did not come (it may have expired). Try again.", "ダウンロードできませんでした（リンクの有効期限が切れている可能性があります）。もう一度お試しください。"},
     {"The download did not come. Check the internet connection and try again.", "ダウンロードできませんでした。インターネット接続を確認して、もう一度お試しください。"},
+    {"The update could not be saved because a file from an earlier update is still in use. Restart the computer and try again.", "以前の更新のファイルがまだ使用中のため、更新を保存できませんでした。コンピューターを再起動して、もう一度お試しください。"},
 
     // Removing from one Illustrator
     {"Remove Tovalin from {illustrator}?", "{illustrator} から Tovalin を削除しますか？"},

@@ -111,6 +111,7 @@ extern const TextPair kTextsKo[] = {
     {"The release names an address Tovalin does not download from.", "릴리스에 Tovalin의 다운로드 출처로 허용되지 않는 주소가 지정되어 있습니다."},
     {"The download did not come (it may have expired). Try again.", "다운로드하지 못했습니다(링크가 만료되었을 수 있음). 다시 시도하세요."},
     {"The download did not come. Check the internet connection and try again.", "다운로드하지 못했습니다. 인터넷 연결을 확인하고 다시 시도하세요."},
+    {"The update could not be saved because a file from an earlier update is still in use. Restart the computer and try again.", "이전 업데이트의 파일이 아직 사용 중이어서 업데이트를 저장할 수 없습니다. 컴퓨터를 다시 시작한 후 다시 시도하세요."},
 
     // Removing from one Illustrator
     {"Remove Tovalin from {illustrator}?", "{illustrator}에서 Tovalin을 제거하시겠습니까?"},

@@ -111,6 +111,7 @@ extern const TextPair kTextsNl[] = {
     {"The release names an address Tovalin does not download from.", "De release verwijst naar een adres waarvan Tovalin niet downloadt."},
     {"The download did not come (it may have expired). Try again.", "Het downloaden is mislukt (de link is mogelijk verlopen). Probeer het opnieuw."},
     {"The download did not come. Check the internet connection and try again.", "Het downloaden is mislukt. Controleer de internetverbinding en probeer het opnieuw."},
+    {"The update could not be saved because a file from an earlier update is still in use. Restart the computer and try again.", "De update kan niet worden opgeslagen omdat een bestand van een eerdere update nog in gebruik is. Start de computer opnieuw op en probeer het opnieuw."},
 
     // Removing from one Illustrator
     {"Remove Tovalin from {illustrator}?", "Tovalin verwijderen uit {illustrator}?"},

@@ -111,6 +111,7 @@ extern const TextPair kTextsPl[] = {
     {"The release names an address Tovalin does not download from.", "Wydanie wskazuje adres, z którego Tovalin nie pobiera plików."},
     {"The download did not come (it may have expired). Try again.", "Pobieranie nie powiodło się (link mógł wygasnąć). Spróbuj ponownie."},
     {"The download did not come. Check the internet connection and try again.", "Pobieranie nie powiodło się. Sprawdź połączenie z Internetem i spróbuj ponownie."},
+    {"The update could not be saved because a file from an earlier update is still in use. Restart the computer and try again.", "Nie można zapisać aktualizacji, ponieważ plik wcześniejszej aktualizacji jest nadal używany. Uruchom ponownie komputer i spróbuj ponownie."},
 
     // Removing from one Illustrator
     {"Remove Tovalin from {illustrator}?", "Usunąć Tovalin z programu {illustrator}?"},

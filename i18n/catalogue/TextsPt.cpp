@@ -111,6 +111,7 @@ extern const TextPair kTextsPt[] = {
     {"The release names an address Tovalin does not download from.", "A versão indica um endereço do qual o Tovalin não faz downloads."},
     {"The download did not come (it may have expired). Try again.", "Não foi possível concluir o download (o link pode ter expirado). Tente novamente."},
     {"The download did not come. Check the internet connection and try again.", "Não foi possível concluir o download. Verifique a conexão com a internet e tente novamente."},
+    {"The update could not be saved because a file from an earlier update is still in use. Restart the computer and try again.", "Não foi possível salvar a atualização porque um arquivo de uma atualização anterior ainda está em uso. Reinicie o computador e tente novamente."},
 
     // Removing from one Illustrator
     {"Remove Tovalin from {illustrator}?", "Remover o Tovalin do {illustrator}?"},

@@ -111,6 +111,7 @@ extern const TextPair kTextsTr[] = {
     {"The release names an address Tovalin does not download from.", "Sürümde, Tovalin'in indirme yapmadığı bir adres belirtiliyor."},
     {"The download did not come (it may have expired). Try again.", "İndirme başarısız oldu (bağlantının süresi dolmuş olabilir). Yeniden deneyin."},
     {"The download did not come. Check the internet connection and try again.", "İndirme başarısız oldu. İnternet bağlantısını denetleyip yeniden deneyin."},
+    {"The update could not be saved because a file from an earlier update is still in use. Restart the computer and try again.", "Önceki bir güncellemenin dosyası hâlâ kullanımda olduğundan güncelleme kaydedilemedi. Bilgisayarı yeniden başlatıp tekrar deneyin."},
 
     // Removing from one Illustrator
     {"Remove Tovalin from {illustrator}?", "Tovalin, {illustrator} uygulamasından kaldırılsın mı?"},

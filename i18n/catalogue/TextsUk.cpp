@@ -111,6 +111,7 @@ extern const TextPair kTextsUk[] = {
     {"The release names an address Tovalin does not download from.", "У випуску вказано адресу, з якої Tovalin не завантажує файли."},
     {"The download did not come (it may have expired). Try again.", "Не вдалося завантажити файл (можливо, посилання вже недійсне). Повторіть спробу."},
     {"The download did not come. Check the internet connection and try again.", "Не вдалося завантажити файл. Перевірте підключення до Інтернету й повторіть спробу."},
+    {"The update could not be saved because a file from an earlier update is still in use. Restart the computer and try again.", "Не вдалося зберегти оновлення, бо файл попереднього оновлення ще використовується. Перезапустіть комп’ютер і спробуйте ще раз."},
 
     // Removing from one Illustrator
     {"Remove Tovalin from {illustrator}?", "Видалити Tovalin з {illustrator}?"},

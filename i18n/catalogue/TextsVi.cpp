@@ -111,6 +111,7 @@ extern const TextPair kTextsVi[] = {
     {"The release names an address Tovalin does not download from.", "Bản phát hành trỏ đến một địa chỉ không thuộc các nguồn tải xuống của Tovalin."},
     {"The download did not come (it may have expired). Try again.", "Tải xuống không thành công (liên kết có thể đã hết hạn). Hãy thử lại."},
     {"The download did not come. Check the internet connection and try again.", "Tải xuống không thành công. Hãy kiểm tra kết nối Internet và thử lại."},
+    {"The update could not be saved because a file from an earlier update is still in use. Restart the computer and try again.", "Không thể lưu bản cập nhật vì một tệp của bản cập nhật trước vẫn đang được sử dụng. Hãy khởi động lại máy tính rồi thử lại."},
 
     // Removing from one Illustrator
     {"Remove Tovalin from {illustrator}?", "Gỡ bỏ Tovalin khỏi {illustrator}?"},

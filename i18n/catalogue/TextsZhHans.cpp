@@ -111,6 +111,7 @@ extern const TextPair kTextsZhHans[] = {
     {"The release names an address Tovalin does not download from.", "此发布版本指定的地址不在 Tovalin 的下载来源之列。"},
     {"The download did not come (it may have expired). Try again.", "未能下载（下载链接可能已过期）。请重试。"},
     {"The download did not come. Check the internet connection and try again.", "未能下载。请检查 Internet 连接，然后重试。"},
+    {"The update could not be saved because a file from an earlier update is still in use. Restart the computer and try again.", "无法保存更新，因为之前更新的文件仍在使用中。请重新启动计算机，然后重试。"},
 
     // Removing from one Illustrator
     {"Remove Tovalin from {illustrator}?", "要从 {illustrator} 中移除 Tovalin 吗？"},

@@ -111,6 +111,7 @@ extern const TextPair kTextsZhHant[] = {
     {"The release names an address Tovalin does not download from.", "此發行版本指定的位址不在 Tovalin 的下載來源之列。"},
     {"The download did not come (it may have expired). Try again.", "無法下載（下載連結可能已過期）。請再試一次。"},
     {"The download did not come. Check the internet connection and try again.", "無法下載。請檢查網際網路連線，然後再試一次。"},
+    {"The update could not be saved because a file from an earlier update is still in use. Restart the computer and try again.", "無法儲存更新，因為先前更新的檔案仍在使用中。請重新啟動電腦，然後再試一次。"},
 
     // Removing from one Illustrator
     {"Remove Tovalin from {illustrator}?", "要從 {illustrator} 移除 Tovalin 嗎？"},

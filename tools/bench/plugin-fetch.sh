@@ -2,7 +2,8 @@
 # One 50 MiB release archive fetched, checked, written and unpacked by FetchPluginFile
 # under Wine, beside the floor (a bare WinHTTP loop into one buffer, the write and
 # tar.exe run directly), against the local release service; then the peak private
-# memory of each in a process of its own.
+# memory of each in a process of its own; then how long a download that never
+# completes holds the batch (the slow-drip scenario).
 # Usage: tools/bench/plugin-fetch.sh   (builds the native tools and the Windows tree first)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
@@ -30,3 +31,7 @@ for mode in memory floor; do
   peak=$(peak_kib "$mode")
   echo "$mode: peak resident $(( (peak - baseline) / 1024 )) MiB above a release check alone (archive 50 MiB)"
 done
+# A service that sends a byte a second: the download must end at its deadline (about
+# two minutes here), not hold the batch for ever.
+echo slow-drip >"$work/scenario"
+"$root/tools/wine/run-in-prefix.sh" "$program" slow-drip

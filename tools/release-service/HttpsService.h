@@ -38,9 +38,11 @@ class HttpsService {
   void Send(const ServiceReply& reply, httplib::Response& response);
   // Waits `delay`, or less when Stop() comes first.
   void Wait(std::chrono::milliseconds delay);
+  bool IsStopping();
 
   ReleaseResponder& responder_;
   std::unique_ptr<httplib::SSLServer> server_;
+  int port_ = -1;
   std::mutex mutex_;
   std::condition_variable stopped_;
   bool stopping_ = false;

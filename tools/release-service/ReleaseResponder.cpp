@@ -46,6 +46,8 @@ bool ResignsRelease(Scenario scenario) {
     case Scenario::UnknownKid:
     case Scenario::OlderVersion:
     case Scenario::OlderIssuedAt:
+    case Scenario::OlderOtherChannel:
+    case Scenario::OlderNoPlatform:
     case Scenario::DamagedDigest:
     case Scenario::ExpireOnceSame:
     case Scenario::ExpireOnceOther:
@@ -62,6 +64,14 @@ bool ChangeRelease(Scenario scenario, signing::ReleaseDescription& release) {
     case Scenario::UnknownKid: release.kid = "zz"; break;
     case Scenario::OlderVersion: release.version = "0.0.1"; break;
     case Scenario::OlderIssuedAt: release.issuedAt -= 1; break;
+    case Scenario::OlderOtherChannel:
+      release.version = "0.0.1";
+      release.channel = "beta";
+      break;
+    case Scenario::OlderNoPlatform:
+      release.version = "0.0.1";
+      release.platform = "";
+      break;
     case Scenario::DamagedDigest: DamageDigests(release); break;
     case Scenario::ExpireOnceSame: AppendToUrls(release, kRenewedSuffix); break;
     case Scenario::ExpireOnceOther:
@@ -81,6 +91,13 @@ bool ChangeRelease(Scenario scenario, signing::ReleaseDescription& release) {
 }
 
 }  // namespace
+
+bool IsReleaseKey(const signing::KeyPair& keys, const TrustedKeys& releaseKeys) {
+  for (const TrustedKey& trusted : releaseKeys) {
+    if (trusted.key == keys.publicKey) return true;
+  }
+  return false;
+}
 
 std::filesystem::path NewerReleaseFolder(const std::filesystem::path& releaseFolder) {
   // "releases/current/" names the same folder as "releases/current".
@@ -108,7 +125,12 @@ ServiceReply ReleaseResponder::AnswerRelease() {
     case Scenario::NotConfigured: return JsonReply(503, "{" + JsonPair("error", "not_configured") + "}");
     case Scenario::EmptyRelease: return ReleaseReply("");
     case Scenario::NoReleaseMember: return JsonReply(200, "{}");
-    default: return AnswerWithDocument(*scenario, word);
+    default:
+      if (ResignsRelease(*scenario) && !keys_) {
+        return ErrorReply(500, "no_scenario_key",
+                          "The scenario \"" + word + "\" signs a changed document: start the service with --secret.");
+      }
+      return AnswerWithDocument(*scenario, word);
   }
 }
 
@@ -129,6 +151,15 @@ ServiceReply ReleaseResponder::AnswerDownload(std::string_view name) {
       if (!bytes.empty()) bytes.pop_back();
       break;
     case Scenario::LongArchive: bytes.push_back('\0'); break;
+    case Scenario::SlowDrip: return {200, std::move(bytes), "application/octet-stream", Streaming::Drip};
+    case Scenario::EndlessDownload: return {200, "", "application/octet-stream", Streaming::Endless};
+    case Scenario::RedirectElsewhere: {
+      // The same file on the same server, under a host name written otherwise: a
+      // client that follows any redirect gets it, one that keeps to its hosts does not.
+      ServiceReply redirect{302, "moved", "text/plain"};
+      redirect.location = "/v1/download/" + std::string(name);
+      return redirect;
+    }
     case Scenario::TwoPlugins:
     case Scenario::PluginInSubfolder:
       if (IsReleaseArchive(name)) {
@@ -200,7 +231,8 @@ std::optional<std::string> ReleaseResponder::DocumentFor(Scenario scenario, cons
 std::optional<std::string> ReleaseResponder::ChangedDocument(Scenario scenario) {
   signing::ReleaseDescription release;
   if (!folder_.ReadManifest(release) || !ChangeRelease(scenario, release)) return std::nullopt;
-  return signing::SignDocument(keys_, signing::ReleaseManifestJson(release));
+  if (!keys_) return std::nullopt;
+  return signing::SignDocument(*keys_, signing::ReleaseManifestJson(release));
 }
 
 const ReleaseFolder& ReleaseResponder::FolderFor(Scenario scenario) const {

@@ -15,23 +15,45 @@
 
 #include "tools/release-service/ReleaseFolder.h"
 #include "tools/release-service/Scenario.h"
+#include "service/TrustedKeys.h"
 #include "tools/signing/Signing.h"
 
 namespace corvane::release_service {
 
+// How a download body goes out when it is not sent at once.
+enum class Streaming {
+  Whole,    // the body at once
+  Drip,     // the body's length announced, then one byte a second
+  Endless,  // no length, then blocks of bytes for as long as the client reads
+};
+
 struct ServiceReply {
+  ServiceReply() = default;
+  ServiceReply(int status_, std::string body_, std::string contentType_, Streaming streaming_ = Streaming::Whole)
+      : status(status_), body(std::move(body_)), contentType(std::move(contentType_)), streaming(streaming_) {}
+
   int status = 200;
   std::string body;
   std::string contentType;             // empty for an empty body
   std::chrono::milliseconds delay{0};  // how long to wait before answering
+  Streaming streaming = Streaming::Whole;
+  // A redirect's target path; it is sent under "https://LOCALHOST:<port>", the service
+  // itself under a host name that no Manager accepts a redirect to.
+  std::string location;
 };
 
 struct ResponderSetup {
   std::filesystem::path releaseFolder;  // "<releaseFolder>-newer" holds the release of "newer"
   std::filesystem::path scenarioFile;  // empty: always "normal"
-  signing::KeyPair keys;               // re-signs the documents that scenarios change
+  // Re-signs the documents that scenarios change: a throwaway key, never a release key.
+  // Without it those scenarios answer 500 "no_scenario_key".
+  std::optional<signing::KeyPair> keys;
   std::vector<std::filesystem::path> privateFiles;  // never downloadable
 };
+
+// True when `keys` is one of `releaseKeys`: such a key must never sign a scenario's
+// altered document, nor sit on the serving host at all.
+[[nodiscard]] bool IsReleaseKey(const signing::KeyPair& keys, const TrustedKeys& releaseKeys);
 
 // The folder beside `releaseFolder` that holds the release the scenario "newer"
 // serves: the same name followed by "-newer".
@@ -63,7 +85,7 @@ class ReleaseResponder {
   ReleaseFolder folder_;
   ReleaseFolder newerFolder_;
   std::filesystem::path scenarioFile_;
-  signing::KeyPair keys_;
+  std::optional<signing::KeyPair> keys_;
 
   std::mutex mutex_;
   std::string scenarioWord_;

@@ -1,9 +1,12 @@
 // tovalin-release-service: the local HTTPS release service of the tests and the demo.
 //
 //   tovalin-release-service --port N --cert server.pem --key server.key
-//                           --secret release.secret --release FOLDER [--scenario-file FILE]
+//                           --release FOLDER [--scenario-file FILE [--secret scenario.secret]]
 //
 // Serves the release published in FOLDER (by "tovalin-sign release") on 127.0.0.1:N,
+// as it was signed: the release secret is never needed here. Only scenarios that
+// answer with a changed document sign it again, with a throwaway key (--secret); a
+// release key that this build trusts is refused, so it never sits on a serving host.
 // prints "listening on https://localhost:N" once it accepts connections (N is the bound
 // port, also with --port 0) and serves until SIGTERM or SIGINT, then exits 0. The
 // scenario file's first word picks the answers (see docs/release-service.md).
@@ -13,10 +16,14 @@
 #include <atomic>
 #include <charconv>
 #include <iostream>
+#include <filesystem>
 #include <map>
+#include <optional>
+#include <vector>
 #include <string>
 #include <thread>
 
+#include "service/TrustedKeys.h"
 #include "tools/release-service/HttpsService.h"
 #include "tools/release-service/ReleaseResponder.h"
 #include "tools/signing/ToolFiles.h"
@@ -68,7 +75,7 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
     }
   }
   return arguments.port >= 0 && !arguments.certificate.empty() && !arguments.key.empty() &&
-         !arguments.secret.empty() && !arguments.release.empty();
+         !arguments.release.empty();
 }
 
 // SIGTERM and SIGINT are taken by a waiting thread instead of a handler, so that
@@ -82,9 +89,10 @@ sigset_t StopSignals() {
   return signals;
 }
 
-int Serve(const Arguments& arguments, const signing::KeyPair& keys) {
-  ReleaseResponder responder(
-      {arguments.release, arguments.scenarioFile, keys, {arguments.secret, arguments.key}});
+int Serve(const Arguments& arguments, const std::optional<signing::KeyPair>& keys) {
+  std::vector<std::filesystem::path> privateFiles{arguments.key};
+  if (!arguments.secret.empty()) privateFiles.emplace_back(arguments.secret);
+  ReleaseResponder responder({arguments.release, arguments.scenarioFile, keys, std::move(privateFiles)});
   HttpsService service(arguments.certificate, arguments.key, responder);
   if (!service.IsReady()) return Fail("cannot load the certificate " + arguments.certificate + " or its key");
   const int port = service.Bind(arguments.port);
@@ -114,16 +122,20 @@ int main(int argc, char** argv) {
   Arguments arguments;
   if (!ParseArguments(argc, argv, arguments)) {
     std::cerr << "usage: tovalin-release-service --port N --cert server.pem --key server.key\n"
-                 "                               --secret release.secret --release FOLDER [--scenario-file FILE]\n";
+                 "                               --release FOLDER [--scenario-file FILE [--secret scenario.secret]]\n";
     return 2;
   }
   const sigset_t signals = StopSignals();
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
   signal(SIGPIPE, SIG_IGN);
 
+  if (arguments.secret.empty()) return Serve(arguments, std::nullopt);
   std::string secretText;
   if (!signing::ReadWholeFile(arguments.secret, secretText)) return Fail("cannot read " + arguments.secret);
   const std::optional<signing::KeyPair> keys = signing::ReadSecretKeyFileText(secretText);
   if (!keys) return Fail("not a secret key file: " + arguments.secret);
-  return Serve(arguments, *keys);
+  if (IsReleaseKey(*keys, ReleaseTrustedKeys())) {
+    return Fail("refusing " + arguments.secret + ": it is a release key this build trusts; scenarios need a throwaway key");
+  }
+  return Serve(arguments, keys);
 }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view kNormal = "normal";
 
-constexpr std::array<std::pair<std::string_view, Scenario>, 28> kScenarioWords = {{
+constexpr std::array<std::pair<std::string_view, Scenario>, 33> kScenarioWords = {{
     {kNormal, Scenario::Normal},
     {"404-no-release", Scenario::NoRelease404},
     {"404-empty", Scenario::Empty404},
@@ -41,6 +41,11 @@ constexpr std::array<std::pair<std::string_view, Scenario>, 28> kScenarioWords =
     {"two-plugins", Scenario::TwoPlugins},
     {"plugin-in-subfolder", Scenario::PluginInSubfolder},
     {"newer", Scenario::Newer},
+    {"older-other-channel", Scenario::OlderOtherChannel},
+    {"older-no-platform", Scenario::OlderNoPlatform},
+    {"slow-drip", Scenario::SlowDrip},
+    {"endless-download", Scenario::EndlessDownload},
+    {"redirect-elsewhere", Scenario::RedirectElsewhere},
 }};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }

@@ -38,6 +38,11 @@ enum class Scenario {
   TwoPlugins,
   PluginInSubfolder,
   Newer,
+  OlderOtherChannel,
+  OlderNoPlatform,
+  SlowDrip,
+  EndlessDownload,
+  RedirectElsewhere,
 };
 
 // The scenario a word names ("normal", "404-no-release", …); none for an unknown word.

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "illustrator/PluginSearch.h"
 #include "service/Sha256.h"
 #include "service/Version.h"
 #include "tools/signing/ProgramVersion.h"
@@ -47,8 +48,36 @@ bool ReadPluginFiles(const std::filesystem::path& folder, std::vector<ZipEntry>&
     }
     entries.push_back({file.filename().string(), Bytes(content.begin(), content.end())});
   }
-  if (entries.empty()) {
-    error = "no plug-in file in " + folder.string();
+  // The Manager installs only an archive with exactly one plug-in file at its root;
+  // any other release would fail on every computer.
+  const auto plugins = std::count_if(entries.begin(), entries.end(),
+                                     [](const ZipEntry& entry) { return IsPluginFileName(entry.name); });
+  if (plugins != 1) {
+    error = (plugins == 0 ? "no plug-in file in " : "more than one plug-in file in ") + folder.string() +
+            " (the Manager needs exactly one)";
+    return false;
+  }
+  return true;
+}
+
+// A release already published in the output folder must never be followed by an
+// older one: every Manager that saw it would refuse the new document for ever after.
+bool IsNotOlderThanPublished(const ReleaseBuildOptions& options, std::string& error) {
+  std::string published;
+  if (!ReadWholeFile(options.outputFolder / kReleaseManifestFileName, published)) return true;
+  ReleaseDescription before;
+  if (!ReadReleaseDescription(published, before)) {
+    error = "the release in " + options.outputFolder.string() + " can't be read; publish into an empty folder";
+    return false;
+  }
+  const int byVersion = CompareVersions(options.version, before.version);
+  if (byVersion < 0) {
+    error = "version " + options.version + " is lower than the published " + before.version;
+    return false;
+  }
+  if (options.issuedAt < before.issuedAt) {
+    error = "the issue time " + std::to_string(options.issuedAt) + " is earlier than the published " +
+            std::to_string(before.issuedAt);
     return false;
   }
   return true;
@@ -174,6 +203,7 @@ bool BuildRelease(const ReleaseBuildOptions& options, std::string& error) {
   if (!CheckOptions(options, error)) return false;
   PluginFolders folders;
   if (!ReadPluginFolders(options.sourceFolder, folders, error)) return false;
+  if (!IsNotOlderThanPublished(options, error)) return false;
   std::error_code failure;
   std::filesystem::create_directories(options.outputFolder, failure);
   if (failure) {

@@ -11,6 +11,7 @@
 //                                               writes the archives, release.json and release.txt
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <ctime>
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "service/Encodings.h"
 #include "service/SignedDocument.h"
 #include "tools/signing/ReleaseBuilder.h"
 #include "tools/signing/Signing.h"
@@ -80,8 +82,17 @@ int Sign(const std::string& secretPath, const std::string& payloadPath) {
   return 0;
 }
 
+// 43 base64url characters for 32 bytes that are not all zero: anything else is a
+// mistyped key, which must not read as a bad signature.
+bool IsPublicKeyText(const std::string& text) {
+  Bytes key;
+  return text.size() == 43 && Base64UrlDecode(text, key) && key.size() == 32 &&
+         std::any_of(key.begin(), key.end(), [](std::uint8_t byte) { return byte != 0; });
+}
+
 int Verify(const std::string& publicKey, const std::string& kid, const std::string& type,
            const std::string& documentPath) {
+  if (!IsPublicKeyText(publicKey)) return Fail("not a valid public key: " + publicKey);
   std::string document;
   if (!ReadWholeFile(documentPath, document)) return Fail("cannot read " + documentPath);
   while (!document.empty() && (document.back() == '\n' || document.back() == '\r')) document.pop_back();

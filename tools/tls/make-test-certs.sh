@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # Makes the TLS material of the local test and demo release service, once per folder:
-# a test CA and a certificate for https://localhost signed by it.
+# a test CA and a certificate for https://localhost signed by it. For tests only: the
+# CA may sign only for localhost, 127.0.0.1 and ::1 (name constraints) and lives 30
+# days, so a copy that leaks or stays trusted somewhere can vouch for no real site and
+# soon for nothing.
 #
 #   make-test-certs.sh FOLDER
 #
-#   FOLDER/ca.pem       the test CA certificate (10 years)
+#   FOLDER/ca.pem       the test CA certificate (30 days, names constrained)
 #   FOLDER/ca.key       its private key (owner-only)
 #   FOLDER/ca.der       the CA certificate in DER form, for a Windows certificate store
-#   FOLDER/server.pem   the server certificate: DNS:localhost, serverAuth, 2 years, SHA-256
+#   FOLDER/server.pem   the server certificate: DNS:localhost, serverAuth, 30 days, SHA-256
 #   FOLDER/server.key   its private key (owner-only)
 #
-# Does nothing when all five exist; otherwise makes all of them afresh, so a server
-# certificate is never left signed by a CA that no longer exists.
+# Does nothing when all five exist and both certificates last another two days;
+# otherwise makes all of them afresh, so a server certificate is never left signed by
+# a CA that no longer exists.
 set -euo pipefail
 
 folder="${1:?usage: make-test-certs.sh FOLDER}"
@@ -20,6 +24,8 @@ files=(ca.pem ca.key ca.der server.pem server.key)
 all_present() {
   local file
   for file in "${files[@]}"; do [ -f "$folder/$file" ] || return 1; done
+  openssl x509 -checkend 172800 -noout -in "$folder/ca.pem" >/dev/null 2>&1 &&
+    openssl x509 -checkend 172800 -noout -in "$folder/server.pem" >/dev/null 2>&1
 }
 
 all_present && exit 0
@@ -41,6 +47,7 @@ distinguished_name = name
 [ca]
 basicConstraints = critical, CA:TRUE, pathlen:0
 keyUsage = critical, keyCertSign, cRLSign
+nameConstraints = critical, permitted;DNS:localhost, permitted;IP:127.0.0.1/255.255.255.255, permitted;IP:::1/ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff
 subjectKeyIdentifier = hash
 EXT
 cat >"$scratch/server.ext" <<'EXT'
@@ -54,13 +61,13 @@ EXT
 
 make_all() {
   openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:2048 -out "$scratch/ca.key"
-  openssl req -new -x509 -sha256 -days 3650 -key "$scratch/ca.key" -subj "/CN=Corvane Test CA" \
+  openssl req -new -x509 -sha256 -days 30 -key "$scratch/ca.key" -subj "/CN=Corvane Test CA" \
     -set_serial "0x$(openssl rand -hex 16)" -config "$scratch/ca.cnf" -extensions ca -out "$scratch/ca.pem"
   openssl x509 -in "$scratch/ca.pem" -outform DER -out "$scratch/ca.der"
 
   openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:2048 -out "$scratch/server.key"
   openssl req -new -sha256 -key "$scratch/server.key" -subj "/CN=localhost" -out "$scratch/server.csr"
-  openssl x509 -req -sha256 -days 730 -in "$scratch/server.csr" -CA "$scratch/ca.pem" -CAkey "$scratch/ca.key" \
+  openssl x509 -req -sha256 -days 30 -in "$scratch/server.csr" -CA "$scratch/ca.pem" -CAkey "$scratch/ca.key" \
     -set_serial "0x$(openssl rand -hex 16)" -extfile "$scratch/server.ext" -out "$scratch/server.pem"
   openssl verify -CAfile "$scratch/ca.pem" -purpose sslserver "$scratch/server.pem"
 }

@@ -2,6 +2,8 @@
 // others, only successful installs are recorded, and no work folder is left behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "controller/BatchInstall.h"
 #include "tests/unit/controller/FakePlatform.h"
 
@@ -53,6 +55,53 @@ TEST(BatchInstallTest, NoWorkFolderMeansNothingIsPutInAndNothingRecorded) {
   EXPECT_FALSE(results[0].ok);
   EXPECT_EQ(platform->Fetches(), 0);
   EXPECT_TRUE(platform->Recorded().empty());
+}
+
+// A stop ends the batch where every Illustrator is still as it was: the fetches after
+// it are not started, and no plan runs even for the Illustrators already fetched.
+TEST(BatchInstallTest, AStopBeforeThePlansLeavesEveryIllustratorAsItWas) {
+  struct Case {
+    int stopDuringFetch;  // 0: stopped before the batch starts
+    int fetches;
+  };
+  for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{3, 3}}) {
+    auto platform = std::make_shared<FakePlatform>();
+    std::vector<DiscoveredIllustrator> found;
+    for (int copy = 0; copy < 3; ++copy) found.push_back(FoundIllustrator("2025", "29.2.1", "", copy));
+    platform->SetIllustrators(found);
+    InstallJob job;
+    job.platform = platform;
+    job.release = MakeRelease("1.0.3", {"2025"});
+    job.installs = InstallsOf(*platform);
+    if (c.stopDuringFetch == 0) job.stop->Request();
+    platform->StopDuringFetch(c.stopDuringFetch, job.stop.get());
+
+    const InstallOutcome outcome = RunInstallJob(job);
+    EXPECT_TRUE(outcome.stopped) << c.stopDuringFetch;
+    ASSERT_EQ(outcome.results.size(), 3u);
+    for (const DownloadResult& result : outcome.results) {
+      EXPECT_EQ(result.kind, DownloadKind::Stopped) << c.stopDuringFetch;
+      EXPECT_FALSE(result.ok);
+      EXPECT_TRUE(result.leftAsBefore);
+    }
+    EXPECT_EQ(platform->Fetches(), c.fetches);
+    const std::vector<std::string> calls = platform->Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "plans"), 0) << c.stopDuringFetch;
+    EXPECT_TRUE(platform->Recorded().empty());
+    EXPECT_EQ(platform->WorkFoldersLeft(), 0);
+  }
+
+  // Without a stop the same batch runs whole and says so.
+  auto platform = std::make_shared<FakePlatform>();
+  platform->SetIllustrators({FoundIllustrator("2025", "29.2.1")});
+  InstallJob job;
+  job.platform = platform;
+  job.release = MakeRelease("1.0.3", {"2025"});
+  job.installs = InstallsOf(*platform);
+  const InstallOutcome outcome = RunInstallJob(job);
+  EXPECT_FALSE(outcome.stopped);
+  ASSERT_EQ(outcome.results.size(), 1u);
+  EXPECT_TRUE(outcome.results[0].ok);
 }
 
 // A plan step that leaves a downloaded result untouched must not read as success.

@@ -138,6 +138,13 @@ class FakePlatform final : public ManagerPlatform {
     const std::lock_guard lock(mutex_);
     startFails_ = true;
   }
+  // The fetch with this number (from 1) asks `stop` to stop and ends as a download
+  // ended by that stop does.
+  void StopDuringFetch(int fetchNumber, StopRequest* stop) {
+    const std::lock_guard lock(mutex_);
+    stopDuringFetch_ = fetchNumber;
+    stop_ = stop;
+  }
   void SetInstalledCopy(bool installed) {
     const std::lock_guard lock(mutex_);
     installedCopy_ = installed;
@@ -279,6 +286,12 @@ class FakePlatform final : public ManagerPlatform {
     const std::lock_guard lock(mutex_);
     ++fetches_;
     calls_.push_back("fetch " + install.productName);
+    if (stop_ != nullptr && fetches_ == stopDuringFetch_) {
+      stop_->Request();
+      DownloadResult stopped;
+      stopped.kind = DownloadKind::Stopped;
+      return stopped;
+    }
     fetchedVersion_[install.exePath] = manifest.version;
     const auto failure = fetchFailures_.find(install.exePath);
     if (failure != fetchFailures_.end()) return failure->second;
@@ -369,6 +382,8 @@ class FakePlatform final : public ManagerPlatform {
   std::int64_t now_ = 1'000'000;
   int releaseAsks_ = 0;
   int fetches_ = 0;
+  int stopDuringFetch_ = 0;
+  StopRequest* stop_ = nullptr;
   int discoveries_ = 0;
   int setUps_ = 0;
   int workFoldersMade_ = 0;

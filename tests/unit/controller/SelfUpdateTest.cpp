@@ -103,6 +103,11 @@ TEST_F(SelfUpdateTest, FailureLinesStayUntilTheOfferIsWithdrawn) {
        "Error code: TL-UPDATE-SIG"},
       {ManagerUpdateResult::Failed, "The download did not come. Check the internet connection and try again.",
        "Error code: TL-UPDATE-DOWNLOAD"},
+      // A file of an earlier update that is in use is no internet problem.
+      {ManagerUpdateResult::NotWritten,
+       "The update could not be saved because a file from an earlier update is still in use. Restart the computer "
+       "and try again.",
+       "Error code: TL-UPDATE-DOWNLOAD"},
   };
   for (const Case& one : cases) {
     StartOffered();

@@ -36,6 +36,9 @@ class FakeFetch final : public PluginFetchPort {
   std::deque<std::pair<int, std::string>> downloads;
   std::vector<std::string> downloadedUrls;
   std::vector<std::int64_t> downloadLimits;
+  std::vector<std::chrono::milliseconds> deadlines;
+  std::vector<bool> redirectsToTheDownloadHost, redirectsElsewhere;
+  StopRequest* stopDuringDownload = nullptr;  // requested while the download runs, which then ends with 0
   ReleaseCheck renewal;
   int renewals = 0;
   bool writes = true;
@@ -50,9 +53,16 @@ class FakeFetch final : public PluginFetchPort {
     if (!running.empty()) running.pop_front();
     return answer;
   }
-  int Download(const std::string& url, std::int64_t maxBytes, std::string& body) override {
+  int Download(const std::string& url, const DownloadLimits& limits, std::string& body) override {
     downloadedUrls.push_back(url);
-    downloadLimits.push_back(maxBytes);
+    downloadLimits.push_back(limits.maxBytes);
+    deadlines.push_back(limits.deadline);
+    redirectsToTheDownloadHost.push_back(limits.mayRedirectTo && limits.mayRedirectTo("https://d.example/x.zip"));
+    redirectsElsewhere.push_back(limits.mayRedirectTo && limits.mayRedirectTo("https://s.example/v1/download/x.zip"));
+    if (stopDuringDownload != nullptr) {
+      stopDuringDownload->Request();
+      return 0;
+    }
     if (downloads.empty()) return 0;
     auto [status, bytes] = downloads.front();
     downloads.pop_front();
@@ -85,8 +95,8 @@ class FetchPluginFileTest : public ::testing::Test {
     install_.version = "29.1.0";
   }
 
-  DownloadResult Fetch(const std::wstring& folder = L"C:\\T") {
-    return FetchPluginFile(environment_, manifest_, install_, folder, fake_);
+  DownloadResult Fetch(const std::wstring& folder = L"C:\\T", const StopRequest* stop = nullptr) {
+    return FetchPluginFile(environment_, manifest_, install_, folder, fake_, stop);
   }
 
   ReleaseCheck RenewalWith(ReleaseFile file) {
@@ -110,6 +120,10 @@ TEST_F(FetchPluginFileTest, GoodDownloadIsWrittenUnpackedAndFound) {
   EXPECT_EQ(result.sha256, DigestOf(kArchive));
   EXPECT_EQ(result.pluginSha256, DigestOf(kPluginBytes)) << "read from the archive in memory";
   EXPECT_EQ(fake_.downloadLimits, std::vector<std::int64_t>{static_cast<std::int64_t>(kArchive.size())});
+  EXPECT_EQ(fake_.deadlines, std::vector<std::chrono::milliseconds>{DownloadDeadlineFor(kArchive.size())});
+  // A redirect may hand the download to the download host, and nowhere else.
+  EXPECT_EQ(fake_.redirectsToTheDownloadHost, std::vector<bool>{true});
+  EXPECT_EQ(fake_.redirectsElsewhere, std::vector<bool>{false});
   EXPECT_EQ(fake_.written.at(L"C:\\T\\T-2025.zip"), kArchive);
   ASSERT_EQ(fake_.unpacked.size(), 1u);
   EXPECT_EQ(fake_.unpacked[0].second, L"C:\\T\\unpacked");
@@ -147,6 +161,23 @@ TEST_F(FetchPluginFileTest, FailedDownloadsSayWhetherAnythingCame) {
   }
   EXPECT_TRUE(fake_.written.empty());
   EXPECT_EQ(fake_.renewals, 0);
+}
+
+TEST_F(FetchPluginFileTest, AStopDuringTheDownloadEndsItAsStopped) {
+  StopRequest stop;
+  fake_.stopDuringDownload = &stop;
+  const DownloadResult result = Fetch(L"C:\\T", &stop);
+  EXPECT_EQ(result.kind, DownloadKind::Stopped);
+  EXPECT_TRUE(fake_.written.empty());
+  EXPECT_TRUE(fake_.unpacked.empty());
+
+  // A 0 after the stop was requested is the stop; without a request, a missing connection.
+  fake_.stopDuringDownload = nullptr;
+  fake_.downloads = {{0, ""}};
+  EXPECT_EQ(Fetch(L"C:\\T", &stop).kind, DownloadKind::Stopped);
+  StopRequest notRequested;
+  fake_.downloads = {{0, ""}};
+  EXPECT_EQ(Fetch(L"C:\\T", &notRequested).kind, DownloadKind::NotDownloaded);
 }
 
 TEST_F(FetchPluginFileTest, AnExpiredLinkIsRenewedOnceForTheSameBuild) {

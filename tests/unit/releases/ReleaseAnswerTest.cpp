@@ -63,6 +63,31 @@ TEST(ReleaseAnswer, EveryKindOfReplyGetsItsMeaningAndMessage) {
   EXPECT_EQ(ReadReleaseAnswer({200, R"({"release":"abc.def"})"}).releaseText, "abc.def");
 }
 
+// The service's text is shown on the page: it may not be long, reorder itself or break lines.
+TEST(ReleaseAnswer, TheServicesMessageIsShortAndPlain) {
+  struct Case {
+    std::string message;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"Down for maintenance.", "Down for maintenance."},
+      {"Wartung \u00e4\u00f6 \xF0\x9F\x98\x80", "Wartung \u00e4\u00f6 \xF0\x9F\x98\x80"},
+      {"line\nbreak\ttab\x7F\xC2\x85" "end", "line break tab  end"},
+      {"pay \xE2\x80\xAEtxt.exe\xE2\x80\xAC now", "pay txt.exe now"},
+      {"\xE2\x81\xA6" "a\xE2\x81\xA9\xE2\x80\x8F\xD8\x9C", "a"},
+      {"bad \xFF\xC3 bytes", "bad  bytes"},
+      {std::string(300, 'x'), std::string(300, 'x')},
+      {std::string(301, 'x'), std::string(300, 'x') + "\u2026"},
+      {std::string(262000, 'y'), std::string(300, 'y') + "\u2026"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShownServiceMessage(c.message), c.shown) << c.message.substr(0, 40);
+
+  // A message that is nothing but controls leaves the fallback text.
+  EXPECT_EQ(ReleaseMessage(ReadReleaseAnswer({500, R"({"message":"\u202e\u2066"})"})),
+            "The update server could not be asked (500).");
+  EXPECT_EQ(ReleaseMessage(ReadReleaseAnswer({500, R"({"message":"a\u202eb"})"})), "ab");
+}
+
 TEST(ReleaseAnswer, OwnMessagesAreTranslatedAndTheServicesAreNot) {
   const testing::LanguageGuard german("de");
   EXPECT_NE(ReleaseMessage(ReadReleaseAnswer({0, ""})),

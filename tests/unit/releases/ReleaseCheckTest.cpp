@@ -14,7 +14,9 @@ class FakeReleaseService final : public ReleaseServicePort {
  public:
   ServiceAnswer answer;
   SeenReleases stored;
+  StoredSeenReleases::State storedState = StoredSeenReleases::State::Read;
   int stores = 0;
+  int setAside = 0;
   std::string askedUrl, askedBody;
   int askedTimeout = 0;
 
@@ -24,12 +26,21 @@ class FakeReleaseService final : public ReleaseServicePort {
     askedTimeout = timeoutMs;
     return answer;
   }
-  SeenReleases LoadSeenReleases() override { return stored; }
+  StoredSeenReleases LoadSeenReleases() override { return {storedState, stored}; }
   void StoreSeenReleases(const SeenReleases& seen) override {
     stored = seen;
+    storedState = StoredSeenReleases::State::Read;
     ++stores;
   }
+  void SetAsideSeenReleases() override { ++setAside; }
 };
+
+// An old payload whose "platform" member is `platform` instead of "win".
+std::string ForPlatform(const std::string& platform) {
+  std::string payload = ReleasePayload("1.0.0", 1, "[]");
+  const std::string win = "\"platform\":\"win\"";
+  return payload.replace(payload.find(win), win.size(), "\"platform\":\"" + platform + "\"");
+}
 
 std::string ReleaseReply(const std::string& document) { return "{\"release\":\"" + document + "\"}"; }
 
@@ -76,6 +87,11 @@ TEST_F(AskForReleaseTest, RefusedDocumentsChangeNothingAndSayWhy) {
       {" " + good, "reject: malformed"},
       {badSignature, "reject: bad signature"},
       {SignedRelease(ReleasePayload("1.3.0", 200, "[{}]")), "reject: malformed"},
+      // Signed, newer by its own key, but not what was asked for: no rollback through
+      // another channel or platform.
+      {SignedRelease(ReleasePayload("1.0.0", 1, "[]", ",\"channel\":\"beta\"")), "reject: other channel"},
+      {SignedRelease(ForPlatform("")), "reject: other platform"},
+      {SignedRelease(ForPlatform("WIN")), "reject: other platform"},
   };
   for (const Case& c : cases) {
     const ReleaseCheck check = AskWithDocument(c.document);
@@ -85,6 +101,50 @@ TEST_F(AskForReleaseTest, RefusedDocumentsChangeNothingAndSayWhy) {
   }
   EXPECT_EQ(service_.stores, 0);
   EXPECT_EQ(service_.stored[0].version, "1.2.0");
+}
+
+// A list that can't be read, or is damaged, never reads as a first start.
+TEST_F(AskForReleaseTest, AListOfSeenReleasesThatCannotBeTrustedFailsClosed) {
+  using State = StoredSeenReleases::State;
+  const std::string newer = SignedRelease(ReleasePayload("3.0.0", 1, "[]"));
+  const std::string older = SignedRelease(ReleasePayload("1.0.0", 1, "[]"));
+
+  service_.storedState = State::Unreadable;
+  ReleaseCheck check = AskWithDocument(newer);
+  EXPECT_FALSE(check.available);
+  EXPECT_NE(check.message.find("cannot be read"), std::string::npos) << check.message;
+  EXPECT_EQ(service_.stores + service_.setAside, 0);
+
+  // Damaged, with 2.0.0 still readable: an older document is refused as older; it is
+  // set aside and 2.0.0 stored in its place.
+  service_.storedState = State::Damaged;
+  service_.stored = {{"", "", "2.0.0", 0}};
+  check = AskWithDocument(older);
+  EXPECT_FALSE(check.available);
+  EXPECT_NE(check.message.find("reject: older version than seen"), std::string::npos) << check.message;
+  EXPECT_EQ(service_.setAside, 1);
+  ASSERT_EQ(service_.stored.size(), 1u);
+  EXPECT_EQ(service_.stored[0].channel, "stable");
+  EXPECT_EQ(service_.stored[0].version, "2.0.0");
+  // The salvaged list holds from now on.
+  EXPECT_FALSE(AskWithDocument(older).available);
+
+  // Damaged: even a newer document is refused once, with a reason to check again; the
+  // check after that accepts it.
+  service_.storedState = State::Damaged;
+  check = AskWithDocument(newer);
+  EXPECT_FALSE(check.available);
+  EXPECT_NE(check.message.find("damaged and is kept aside; check again"), std::string::npos) << check.message;
+  EXPECT_EQ(service_.setAside, 2);
+  EXPECT_TRUE(AskWithDocument(newer).available);
+  EXPECT_EQ(service_.stored[0].version, "3.0.0");
+
+  // Nothing salvaged: nothing is stored, and the next check starts afresh.
+  service_.storedState = State::Damaged;
+  service_.stored.clear();
+  const int stores = service_.stores;
+  EXPECT_FALSE(AskWithDocument(older).available);
+  EXPECT_EQ(service_.stores, stores);
 }
 
 TEST_F(AskForReleaseTest, TrailingLineBreaksAndBlanksAreIgnored) {

@@ -78,6 +78,19 @@ TEST(ReadManifest, AnyInvalidFileEntryMakesTheDocumentMalformed) {
       {"name with dot-dot", with([](FileEntryJson& e) { e.name = "\"a..b.zip\""; })},
       {"name starting with dot", with([](FileEntryJson& e) { e.name = "\".hidden.zip\""; })},
       {"name with tab", with([](FileEntryJson& e) { e.name = "\"a\\tb.zip\""; })},
+      {"name with <", with([](FileEntryJson& e) { e.name = "\"a<b.zip\""; })},
+      {"name with >", with([](FileEntryJson& e) { e.name = "\"a>b.zip\""; })},
+      {"name with quote", with([](FileEntryJson& e) { e.name = "\"a\\\"b.zip\""; })},
+      {"name with bar", with([](FileEntryJson& e) { e.name = "\"a|b.zip\""; })},
+      {"name with question mark", with([](FileEntryJson& e) { e.name = "\"a?b.zip\""; })},
+      {"name with star", with([](FileEntryJson& e) { e.name = "\"a*.zip\""; })},
+      {"device NUL", with([](FileEntryJson& e) { e.name = "\"NUL.zip\""; })},
+      {"device nul", with([](FileEntryJson& e) { e.name = "\"nul.zip\""; })},
+      {"device COM1", with([](FileEntryJson& e) { e.name = "\"COM1.zip\""; })},
+      {"device lpt9 with more", with([](FileEntryJson& e) { e.name = "\"lpt9.tar.zip\""; })},
+      {"device CON with blank", with([](FileEntryJson& e) { e.name = "\"CON .zip\""; })},
+      {"device AUX", with([](FileEntryJson& e) { e.name = "\"Aux.zip\""; })},
+      {"device PRN", with([](FileEntryJson& e) { e.name = "\"PRN.zip\""; })},
       {"name of 201 bytes", with([](FileEntryJson& e) { e.name = "\"" + std::string(197, 'n') + ".zip\""; })},
       {"empty illustrator", with([](FileEntryJson& e) { e.illustrator = "\"\""; })},
       {"illustrator as number", with([](FileEntryJson& e) { e.illustrator = "2025"; })},
@@ -89,6 +102,10 @@ TEST(ReadManifest, AnyInvalidFileEntryMakesTheDocumentMalformed) {
     const std::string files = "[" + FileJson({}) + "," + FileJson(c.entry) + "]";
     EXPECT_EQ(Read(ReleasePayload("1.0.0", 1, files), manifest), SignatureCheck::Malformed) << c.what;
     EXPECT_TRUE(manifest.files.empty()) << c.what;
+  }
+  // Names that only look like devices are files.
+  for (const char* name : {"NULL.zip", "COM10.zip", "CONSOLE.zip", "Tovalin-COM1.zip", "LPT.zip", "a b.zip"}) {
+    EXPECT_TRUE(IsValidReleaseFileName(name)) << name;
   }
   // The longest allowed name passes.
   FileEntryJson longest;

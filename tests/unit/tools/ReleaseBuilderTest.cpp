@@ -146,6 +146,35 @@ TEST(ReleaseBuilder, ANewerReleaseReplacesTheDocumentAndLeavesNoPartFiles) {
   }
 }
 
+// Every Manager that saw the published release would refuse an older one for ever.
+TEST(ReleaseBuilder, NeverPublishesOverAReleaseALowerVersionOrAnEarlierIssueTime) {
+  ReleaseScene scene;
+  ASSERT_TRUE(scene.Build());
+  const std::string published = testing::ReadWholeTestFile(scene.options.outputFolder / "release.txt");
+  const std::int64_t issuedAt = scene.options.issuedAt;
+  const struct {
+    const char* version;
+    std::int64_t issuedAt;
+    bool builds;
+  } cases[] = {
+      {"1.1.9", issuedAt + 100, false},
+      {"1.2.0-beta.1", issuedAt + 100, false},
+      {"1.2.0", issuedAt - 1, false},
+      {"1.3.0", issuedAt - 1, false},
+      {"1.2.0", issuedAt, true},
+  };
+  for (const auto& c : cases) {
+    scene.options.version = c.version;
+    scene.options.issuedAt = c.issuedAt;
+    std::string error;
+    EXPECT_EQ(scene.Build(&error), c.builds) << c.version << " " << c.issuedAt;
+    if (!c.builds) {
+      EXPECT_FALSE(error.empty());
+      EXPECT_EQ(testing::ReadWholeTestFile(scene.options.outputFolder / "release.txt"), published) << c.version;
+    }
+  }
+}
+
 TEST(ReleaseBuilder, RefusesUnusableInputWithoutPublishingADocument) {
   const struct {
     const char* what;
@@ -165,6 +194,9 @@ TEST(ReleaseBuilder, RefusesUnusableInputWithoutPublishingADocument) {
       {"unknown generation folder", [](ReleaseScene& s) { WriteTestFile(s.Source() / "2O26" / "Tovalin.aip", "x"); }},
       {"generation without a file",
        [](ReleaseScene& s) { std::filesystem::create_directories(s.Source() / "2026" / "only-a-folder"); }},
+      {"two plug-in files in one generation",
+       [](ReleaseScene& s) { WriteTestFile(s.Source() / "2025" / "Tovalin2.aip", "second"); }},
+      {"a generation with no plug-in file", [](ReleaseScene& s) { WriteTestFile(s.Source() / "2026" / "Readme.txt", "x"); }},
       {"no generation at all",
        [](ReleaseScene& s) {
          std::filesystem::remove_all(s.Source());

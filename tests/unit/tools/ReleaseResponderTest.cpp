@@ -13,6 +13,7 @@
 namespace corvane {
 namespace {
 
+using release_service::IsReleaseKey;
 using release_service::ReleaseResponder;
 using release_service::ServiceReply;
 using testing::ReadWholeTestFile;
@@ -423,6 +424,16 @@ TEST(NewerReleaseFolder, IsTheFolderNameFollowedByNewer) {
            {"release", "release-newer"}}) {
     EXPECT_EQ(release_service::NewerReleaseFolder(folder).string(), newer) << folder;
   }
+}
+
+TEST(ReleaseServiceKeys, AReleaseKeyIsRecognisedWhateverItsId) {
+  const auto throwaway = signing::GenerateKeyPair();
+  const auto release = signing::GenerateKeyPair();
+  ASSERT_TRUE(throwaway && release);
+  const TrustedKeys trusted{TrustedKey{"r1", release->publicKey}, TrustedKey{"r2", Ed25519PublicKey{}}};
+  EXPECT_TRUE(IsReleaseKey(*release, trusted));
+  EXPECT_FALSE(IsReleaseKey(*throwaway, trusted));
+  EXPECT_FALSE(IsReleaseKey(*release, {}));
 }
 
 }  // namespace

@@ -245,6 +245,25 @@ TEST_F(ReleaseServiceProcessTest, StopsPromptlyWhileASlowAnswerWaits) {
   asking.join();
 }
 
+// The published release needs no key at all; only a scenario that signs a changed
+// document does, and says so.
+TEST_F(ReleaseServiceProcessTest, ServesWithoutAnyKeyAndScenariosThatSignSayTheyNeedOne) {
+  std::vector<std::string> arguments = Arguments();
+  arguments.erase(arguments.begin() + 6, arguments.begin() + 8);  // --secret FILE
+  ServiceProcess service(arguments);
+  const int port = service.WaitUntilReady();
+  ASSERT_GT(port, 0);
+  const auto client = ClientFor(port);
+  httplib::Result answer = AskRelease(*client);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 200);
+  WriteTestFile(scenarioFile_, "older-version\n");
+  answer = AskRelease(*client);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 500);
+  EXPECT_NE(answer->body.find("no_scenario_key"), std::string::npos) << answer->body;
+}
+
 TEST_F(ReleaseServiceProcessTest, StartFailuresEndWithoutTheReadyLine) {
   std::vector<std::string> missingCertificate = Arguments();
   missingCertificate[3] = (certificates_ / "absent.pem").string();

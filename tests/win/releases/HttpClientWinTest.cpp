@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "BuildSettings.h"
+#include <chrono>
+#include <thread>
+
 #include "releases/ReleaseAnswer.h"
+#include "releases/ReleaseFileChoice.h"
 #include "releases/ReleaseServiceWin.h"
 #include "service/HttpClientWin.h"
 #include "tests/win/releases/ReleaseServiceFixture.h"
@@ -77,6 +81,72 @@ TEST_F(HttpClient, DownloadsAreCappedAndNotJudged) {
   UseScenario("expire-always");
   EXPECT_EQ(DownloadToMemory(file.url, file.size, body), 410);
   EXPECT_EQ(DownloadToMemory("https://localhost:8443/v1/download/missing.zip", 100, body), 404);
+
+  // An answer that never ends is not read past the cap: what follows the cap is the
+  // appended zeros, never more of the answer, and it returns long before the deadline.
+  UseScenario("endless-download");
+  DownloadLimits limits = LimitsForDownload(1 << 20);
+  limits.deadline = std::chrono::seconds(30);
+  const DWORD started = GetTickCount();
+  EXPECT_EQ(DownloadToMemory(file.url, limits, body), 200);
+  EXPECT_LT(GetTickCount() - started, 15000u);
+  ASSERT_GT(body.size(), std::size_t{1} << 20);
+  EXPECT_EQ(body.back(), '\0');
+  EXPECT_EQ(body.find_first_not_of('x'), body.find('\0'));
+}
+
+ReleaseFile FirstPublishedFile() {
+  ReleaseCheck check = AskForRelease(ManagerEnvironment{"", build::kServiceBaseAddress, build::kDownloadHost,
+                                                        ReleaseTrustedKeys()});
+  return check.available && !check.manifest.files.empty() ? check.manifest.files.front() : ReleaseFile{};
+}
+
+// A server that sends a byte a second keeps every per-call time-out happy: only the
+// overall deadline, or the user's stop, ends the download.
+TEST_F(HttpClient, ADownloadThatNeverEndsIsEndedByItsDeadlineOrAStop) {
+  const ReleaseFile file = FirstPublishedFile();
+  ASSERT_FALSE(file.url.empty());
+  UseScenario("slow-drip");
+  std::string body;
+  DownloadLimits limits = LimitsForDownload(file.size);
+  limits.deadline = std::chrono::milliseconds(2500);
+  DWORD started = GetTickCount();
+  EXPECT_EQ(DownloadToMemory(file.url, limits, body), 0);
+  DWORD took = GetTickCount() - started;
+  EXPECT_GE(took, 2000u);
+  EXPECT_LT(took, 6000u);
+
+  StopRequest stop;
+  limits = LimitsForDownload(file.size, &stop);
+  std::thread user([&stop] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    stop.Request();
+  });
+  started = GetTickCount();
+  EXPECT_EQ(DownloadToMemory(file.url, limits, body), 0);
+  took = GetTickCount() - started;
+  user.join();
+  EXPECT_LT(took, 6000u);
+}
+
+// A redirect may lead only where the caller allows: the release download limits allow
+// the download host alone, and the service sends its redirect to another host name.
+TEST_F(HttpClient, RedirectsAreFollowedOnlyToAllowedAddresses) {
+  const ReleaseFile file = FirstPublishedFile();
+  ASSERT_FALSE(file.url.empty());
+  UseScenario("redirect-elsewhere");
+  std::string body = "left over";
+  EXPECT_EQ(DownloadToMemory(file.url, ReleaseDownloadLimits(file.size, build::kDownloadHost), body), 302);
+  EXPECT_TRUE(body.empty());
+  EXPECT_EQ(DownloadToMemory(file.url, file.size, body), 302);
+
+  // Allowed, the same redirect is followed (to the same scenario, which redirects
+  // again, until the hop limit gives up with the redirect's status).
+  DownloadLimits anywhere = LimitsForDownload(file.size);
+  int hops = 0;
+  anywhere.mayRedirectTo = [&hops](std::string_view) { return ++hops > 0; };
+  EXPECT_EQ(DownloadToMemory(file.url, anywhere, body), 302);
+  EXPECT_EQ(hops, 5);
 }
 
 }  // namespace

@@ -60,6 +60,8 @@ TEST_F(ReleaseCheckWin, AcceptedReleasesAreRememberedAndOlderOnesRefused) {
   const std::vector<std::pair<const char*, const char*>> older = {
       {"older-version", "reject: older version than seen"},
       {"older-iat", "reject: older than seen"},
+      {"older-other-channel", "reject: other channel"},
+      {"older-no-platform", "reject: other platform"},
   };
   for (const auto& [scenario, why] : older) {
     UseScenario(scenario);
@@ -73,11 +75,36 @@ TEST_F(ReleaseCheckWin, AcceptedReleasesAreRememberedAndOlderOnesRefused) {
   EXPECT_TRUE(AskForRelease(Environment()).available);
 }
 
-TEST_F(ReleaseCheckWin, ADamagedListOfSeenReleasesIsReplacedByTheNextAcceptedOne) {
-  ASSERT_TRUE(WriteFileAtomically(SeenReleasesFile(), "{\"format\":\"tovalin.seen-rel"));
+// A damaged list fails closed: it is set aside, what it still names stays the floor,
+// and the user is told to check again.
+TEST_F(ReleaseCheckWin, ADamagedListOfSeenReleasesFailsClosed) {
+  const std::wstring aside = dataFolder_ / kDamagedSeenReleasesFileName;
+  const std::string higher = R"({"format":"tovalin.seen-releases.v1","releases":[{"channel":"stable","version":"9.0.0")";
+  ASSERT_TRUE(WriteFileAtomically(SeenReleasesFile(), higher));
+  ReleaseCheck check = AskForRelease(Environment());
+  EXPECT_FALSE(check.available);
+  EXPECT_NE(check.message.find("reject: older version than seen"), std::string::npos) << check.message;
+  EXPECT_EQ(StoredText(aside), higher);
+  EXPECT_NE(StoredText(SeenReleasesFile()).find("\"version\":\"9.0.0\""), std::string::npos);
+  EXPECT_FALSE(AskForRelease(Environment()).available);
+
+  const std::string lower = R"({"format":"tovalin.seen-releases.v1","releases":[{"version":"1.0.0"},7]})";
+  ASSERT_TRUE(WriteFileAtomically(SeenReleasesFile(), lower));
+  check = AskForRelease(Environment());
+  EXPECT_FALSE(check.available);
+  EXPECT_NE(check.message.find("check again"), std::string::npos) << check.message;
+  EXPECT_EQ(StoredText(aside), lower);
+  check = AskForRelease(Environment());
+  EXPECT_TRUE(check.available) << check.message;
+}
+
+// A list that is there but can't be read is no first start.
+TEST_F(ReleaseCheckWin, AListOfSeenReleasesThatCannotBeReadRefusesEveryDocument) {
+  ASSERT_TRUE(CreateDirectoryW(SeenReleasesFile().c_str(), nullptr));
   const ReleaseCheck check = AskForRelease(Environment());
-  ASSERT_TRUE(check.available) << check.message;
-  EXPECT_NE(StoredText(SeenReleasesFile()).find("\"releases\":[{"), std::string::npos);
+  EXPECT_FALSE(check.available);
+  EXPECT_NE(check.message.find("cannot be read"), std::string::npos) << check.message;
+  RemoveDirectoryW(SeenReleasesFile().c_str());
 }
 
 }  // namespace

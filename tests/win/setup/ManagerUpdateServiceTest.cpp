@@ -71,7 +71,7 @@ TEST(ManagerUpdateServiceTest, OnlyAVerifiedDownloadIsWrittenAndNeverOverAFileIn
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
   download = DownloadManagerUpdate(url, DigestOf(published), kService, "localhost", folder);
   CloseHandle(held);
-  EXPECT_EQ(download.result, ManagerUpdateResult::Failed);
+  EXPECT_EQ(download.result, ManagerUpdateResult::NotWritten);
   EXPECT_TRUE(download.path.empty());
   ASSERT_TRUE(ReadWholeFile(target, written));
   EXPECT_EQ(written, "running") << "a file in use was replaced";

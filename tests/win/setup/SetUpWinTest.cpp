@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -110,6 +111,37 @@ TEST_F(SetUpWinTest, ANewerInstalledManagerStaysButIsRegistered) {
   SetUpSource equal = older;
   equal.version = "1.0.3";
   EXPECT_FALSE(SetUpManagerInto(folder, equal));
+}
+
+std::int64_t FileSize(const std::wstring& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return -1;
+  return (static_cast<std::int64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+// The installed program is replaced by a rename of a whole new file, never written over
+// in place: a copy that can't finish leaves the old one as it was and nothing beside it.
+TEST_F(SetUpWinTest, TheInstalledManagerIsReplacedWholeOrNotAtAll) {
+  CreateDirectoryW(folder.c_str(), nullptr);
+  ASSERT_TRUE(WriteFileAtomically(manager, "an older Manager"));
+  ASSERT_TRUE(WriteFileAtomically(manager + L".new", "left over from a cut copy"));
+  ASSERT_TRUE(SetUpManagerInto(folder, source));
+  EXPECT_EQ(FileSize(manager), FileSize(source.runningPath));
+  EXPECT_FALSE(Exists(manager + L".new"));
+
+  // The installed Manager runs (open without delete sharing): the new copy can't take
+  // its place, and goes.
+  const std::wstring other = scratch / L"other.exe";
+  ASSERT_TRUE(WriteFileAtomically(other, "another Manager"));
+  SetUpSource replacing = source;
+  replacing.runningPath = other;
+  const HANDLE running = CreateFileW(manager.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(running, INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(SetUpManagerInto(folder, replacing));
+  CloseHandle(running);
+  EXPECT_EQ(FileSize(manager), FileSize(source.runningPath));
+  EXPECT_FALSE(Exists(manager + L".new"));
 }
 
 TEST_F(SetUpWinTest, RemovalTakesOnlyWhatSetUpMadeAndAUsersFileKeepsTheFolder) {
