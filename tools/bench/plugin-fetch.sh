@@ -3,30 +3,42 @@
 # under Wine, beside the floor (a bare WinHTTP loop into one buffer, the write and
 # tar.exe run directly), against the local release service; then the peak private
 # memory of each in a process of its own.
-# Usage: tools/bench/plugin-fetch.sh   (builds the native tools and the Windows tree first)
+# Usage: tools/bench/plugin-fetch.sh [--runs N] [--size-mib N]
+#   N alternating rounds (5 by default) on an archive of --size-mib MiB (50). Builds the
+#   native tools and the Windows tree first. Runs in CORVANE_BENCH_PREFIX when set,
+#   otherwise in build/bench/wine-prefix.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
+runs=5
+size_mib=50
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --runs) runs="${2:?--runs needs a number}"; shift 2 ;;
+    --size-mib) size_mib="${2:?--size-mib needs a number}"; shift 2 ;;
+    *) echo "usage: $0 [--runs N] [--size-mib N]" >&2; exit 2 ;;
+  esac
+done
 build_native >/dev/null
 build_windows >/dev/null
 build_test_tar_exe >/dev/null
 make_test_certificates >/dev/null
 work="$build/bench/plugin-fetch"
 rm -rf "$work" && mkdir -p "$work" && echo normal >"$work/scenario"
-head -c $((50 * 1024 * 1024)) /dev/urandom >"$work/Tovalin.aip"
+head -c $((size_mib * 1024 * 1024)) /dev/urandom >"$work/Tovalin.aip"
 publish_test_release "$work/release" "$work/Tovalin.aip" 1.2.0
-export WINEPREFIX="$build/bench/wine-prefix" WINEDEBUG=-all
+export WINEPREFIX="${CORVANE_BENCH_PREFIX:-$build/bench/wine-prefix}" WINEDEBUG=-all
 export CORVANE_TAR_EXE="$build/tools/tar.exe" CORVANE_TEST_CA_DER="$build/test-tls/ca.der"
 export CORVANE_TRUST_CERTIFICATE_EXE="$build/windows/tools/wine/trust-certificate.exe"
 "$root/tools/wine/prepare-prefix.sh"
 start_release_service "$work/release" "$work/scenario"
 trap stop_release_service EXIT
 program="$build/windows/bench/releases/bench_plugin_fetch.exe"
-"$root/tools/wine/run-in-prefix.sh" "$program" time
+"$root/tools/wine/run-in-prefix.sh" "$program" time "$runs"
 # Peak resident size of one run in a process of its own, less that of a run that only
 # checks the release (Wine's own share).
 peak_kib() { /usr/bin/time -f "%M" -o "$work/peak" "$root/tools/wine/run-in-prefix.sh" "$program" "$1" >/dev/null; cat "$work/peak"; }
 baseline=$(peak_kib baseline)
 for mode in memory floor; do
   peak=$(peak_kib "$mode")
-  echo "$mode: peak resident $(( (peak - baseline) / 1024 )) MiB above a release check alone (archive 50 MiB)"
+  echo "$mode: peak resident $(( (peak - baseline) / 1024 )) MiB above a release check alone (archive ${size_mib} MiB)"
 done
