@@ -1,7 +1,8 @@
 // The cost of the install plan's bookkeeping. One update of a 4 MiB plug-in file, done
 // as the Manager does it (find the copies, build the plan, write it as text, read it
 // back and check it, run it, record the install) and, as the floor, the same folder
-// creations, moves and copy done directly with Win32 calls. The two alternate, so
+// creations, moves and copy done directly with Win32 calls, and the same record
+// written and flushed to a new file that replaces the old one. The two alternate, so
 // both see the same disk and cache; medians of the rounds are printed.
 //
 //   bench_installer.exe [--runs N]     (N rounds, 31 by default)
@@ -19,6 +20,7 @@
 #include "bench/common/BenchClockWin.h"
 #include "installer/FileTreeWin.h"
 #include "installer/InstallFileSystemWin.h"
+#include "installer/InstallRecords.h"
 #include "installer/InstallRecordsWin.h"
 #include "installer/OwnPlan.h"
 #include "installer/PlanBuilders.h"
@@ -109,9 +111,28 @@ PlanTimes UpdateThroughPlan(const Site& site) {
   return times;
 }
 
-// The same moves and copy of an update, directly; a negative time when one of them failed.
-double UpdateDirectly(const Site& site) {
-  const double start = NowMs();
+// The record as the plan writes it: a new file, written and flushed, renamed over the old one.
+bool WriteRecordDirectly(const std::wstring& path, const std::string& bytes) {
+  const std::wstring fresh = path + L".new";
+  HANDLE file = CreateFileW(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  const bool flushed = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                       written == bytes.size() && FlushFileBuffers(file);
+  CloseHandle(file);
+  return flushed && MoveFileExW(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+
+struct FloorTimes {
+  bool completed = false;
+  double files = 0, record = 0;
+  double Total() const { return files + record; }
+};
+
+// The same moves and copy of an update, and the same record write, directly.
+FloorTimes UpdateDirectly(const Site& site, const std::string& recordBytes) {
+  FloorTimes times;
+  double start = NowMs();
   const std::wstring incoming = site.backup + L".incoming";
   const std::wstring installed = site.plugins + L"\\Tovalin.aip";
   const std::wstring part = site.plugins + L"\\.Tovalin.aip.part";
@@ -121,8 +142,12 @@ double UpdateDirectly(const Site& site) {
                     CopyFileW(site.source.c_str(), part.c_str(), TRUE) &&
                     MoveFileExW(part.c_str(), installed.c_str(), 0) && RemoveTree(site.backup) &&
                     MoveFileExW(incoming.c_str(), site.backup.c_str(), 0);
-  const double elapsed = NowMs() - start;
-  return done ? elapsed : -1;
+  times.files = NowMs() - start;
+  start = NowMs();
+  const bool recorded = WriteRecordDirectly(site.data + L"\\" + std::wstring(kInstallRecordsFileName), recordBytes);
+  times.record = NowMs() - start;
+  times.completed = done && recorded;
+  return times;
 }
 
 std::wstring ScratchRoot() {
@@ -148,12 +173,14 @@ int main(int argc, char** argv) {
   const Site planned(root + L"\\planned");
   const Site direct(root + L"\\direct");
   std::vector<PlanTimes> plans;
-  std::vector<double> floors;
+  std::vector<FloorTimes> floors;
   for (int round = 0; round < rounds + 1; ++round) {
     const PlanTimes times = UpdateThroughPlan(planned);
-    const double floor = UpdateDirectly(direct);
+    std::string recordBytes;  // the floor writes the very bytes the plan recorded
+    const bool recordRead = ReadWholeFile(planned.data + L"\\" + std::wstring(kInstallRecordsFileName), recordBytes);
+    const FloorTimes floor = UpdateDirectly(direct, recordBytes);
     // Figures of work that failed would mean nothing.
-    if (!times.completed || floor < 0) {
+    if (!times.completed || !recordRead || !floor.completed) {
       std::fprintf(stderr, "round %d: the %s did not complete\n", round, times.completed ? "floor" : "plan");
       static_cast<void>(RemoveTree(root));
       return 1;
@@ -169,25 +196,34 @@ int main(int argc, char** argv) {
     for (const PlanTimes& times : plans) values.push_back(times.*field);
     return Median(values);
   };
+  auto floorMedian = [&](double FloorTimes::*field) {
+    std::vector<double> values;
+    for (const FloorTimes& times : floors) values.push_back(times.*field);
+    return Median(values);
+  };
   std::vector<double> totals;
   for (const PlanTimes& times : plans) totals.push_back(times.Total());
+  std::vector<double> floorTotals;
+  for (const FloorTimes& times : floors) floorTotals.push_back(times.Total());
   const double total = Median(totals);
-  const double floor = Median(floors);
+  const double floor = Median(floorTotals);
   const double bookkeeping = total - median(&PlanTimes::run);
   std::printf("One update of a %zu MiB plug-in file (median of %d rounds, ms)\n", kPluginBytes >> 20, rounds);
   std::printf("  plan: build %.2f  write %.2f  parse %.2f  run %.2f  record %.2f  total %.2f\n",
               median(&PlanTimes::build), median(&PlanTimes::write), median(&PlanTimes::parse),
               median(&PlanTimes::run), median(&PlanTimes::record), total);
-  std::printf("  floor (the same moves and copy directly)                                    %.2f\n", floor);
+  std::printf("  floor: the same moves and copy directly %.2f  the flushed record %.2f        total %.2f\n",
+              floorMedian(&FloorTimes::files), floorMedian(&FloorTimes::record), floor);
   // Ratios round by round, so that both sides of a ratio saw the same load.
   std::vector<double> ratios;
   std::vector<double> ratiosWithoutRecord;
   for (std::size_t round = 0; round < plans.size(); ++round) {
-    ratios.push_back(plans[round].Total() / floors[round]);
-    ratiosWithoutRecord.push_back((plans[round].Total() - plans[round].record) / floors[round]);
+    ratios.push_back(plans[round].Total() / floors[round].Total());
+    ratiosWithoutRecord.push_back((plans[round].Total() - plans[round].record) / floors[round].files);
   }
-  std::printf("  plan / floor %.2f (without the flushed record %.2f)   bookkeeping outside the run %.2f ms, "
-              "run over floor %.2f ms\n",
-              Median(ratios), Median(ratiosWithoutRecord), bookkeeping, median(&PlanTimes::run) - floor);
+  std::printf("  plan / floor %.2f (aim: at most 1.30; both without the record %.2f)   bookkeeping outside the "
+              "run and record %.2f ms, run over the floor's file work %.2f ms\n",
+              Median(ratios), Median(ratiosWithoutRecord), bookkeeping - median(&PlanTimes::record),
+              median(&PlanTimes::run) - floorMedian(&FloorTimes::files));
   return 0;
 }
