@@ -40,7 +40,7 @@ for program in $(find "$native/bench" -type f -name 'bench_*' -perm -u+x | sort)
   arguments=()
   if [ $once -eq 1 ]; then
     case "$name" in
-      bench_service) arguments=(--runs 1) ;;
+      bench_service) arguments=(--runs 1 --hash-mib 8 --parses 1) ;;
       *) arguments=(--benchmark_min_time=0) ;;  # Google Benchmark programs
     esac
   fi
