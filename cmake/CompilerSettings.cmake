@@ -12,6 +12,19 @@ if(WIN32)
   # One self-contained executable: the C++ runtime, libgcc and winpthread are linked in.
   add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00 WINVER=0x0A00)
   add_link_options(-static -static-libgcc -static-libstdc++)
+  # Every function and object in a section of its own, and the linker drops the sections
+  # nothing refers to: the program keeps only the code it can reach.
+  add_compile_options(-ffunction-sections -fdata-sections)
+  add_link_options(-Wl,--gc-sections)
+  # Optimised for size: the program's time goes to the system (files, Wine, Direct2D)
+  # and to libgcrypt, while -O3's inlining and unrolling made our own code six times
+  # larger than -Os does.
+  foreach(language C CXX)
+    foreach(configuration RELEASE RELWITHDEBINFO)
+      string(REGEX REPLACE "-O[23]" "-Os" CMAKE_${language}_FLAGS_${configuration}
+             "${CMAKE_${language}_FLAGS_${configuration}}")
+    endforeach()
+  endforeach()
 endif()
 
 # The fuzz build instruments every library for libFuzzer's coverage and runs with

@@ -2,16 +2,21 @@
 
 #include "illustrator/CachedReads.h"
 #include "illustrator/DiscoveryReadsWin.h"
+#include "illustrator/FileIdentityWin.h"
 #include "illustrator/InstallSearch.h"
 #include "illustrator/PluginSearch.h"
 #include "illustrator/PreferencesSearch.h"
+#include "illustrator/RememberedFileReads.h"
 #include "illustrator/ProcessSnapshotWin.h"
 
 namespace corvane {
 
-std::vector<DiscoveredIllustrator> DiscoverIllustrators() {
+std::vector<DiscoveredIllustrator> DiscoverIllustrators() { return DiscoverIllustrators(ProcessFileKnowledge()); }
+
+std::vector<DiscoveredIllustrator> DiscoverIllustrators(FileKnowledge& knowledge) {
   WinDiscoveryReads system;
-  CachedReads reads(system);
+  RememberedFileReads remembered(system, ReadFileIdentity, knowledge);
+  CachedReads reads(remembered);
   ProcessSnapshot processes = TakeProcessSnapshot();
   return DiscoverIllustrators(reads, processes);
 }

@@ -1,19 +1,24 @@
-// The Illustrator searches on this computer, each reading the system afresh. A model
-// refresh uses DiscoverIllustrators(), which shares its reads and its process
-// snapshot among all installations; the single searches below are for code that
-// needs one answer (the install, removal and recovery steps, on any thread).
+// The Illustrator searches on this computer. A model refresh uses
+// DiscoverIllustrators(), which shares its reads and its process snapshot among all
+// installations and answers the version resources and preferences files of files that
+// did not change from what earlier refreshes of the process read (ProcessFileKnowledge).
+// The single searches below read the system afresh, for code that needs one answer
+// (the install, removal and recovery steps, on any thread).
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "illustrator/Discovery.h"
+#include "illustrator/FileKnowledge.h"
 #include "illustrator/IllustratorInstall.h"
 
 namespace corvane {
 
 // One refresh: the installations with their plug-in files and running states.
 [[nodiscard]] std::vector<DiscoveredIllustrator> DiscoverIllustrators();
+// The same with the given knowledge of earlier refreshes (a benchmark's cold and warm runs).
+[[nodiscard]] std::vector<DiscoveredIllustrator> DiscoverIllustrators(FileKnowledge& knowledge);
 
 [[nodiscard]] std::vector<std::wstring> CandidateFolders();
 [[nodiscard]] std::vector<IllustratorInstall> FindIllustrators();

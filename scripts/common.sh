@@ -6,9 +6,10 @@ jobs="${CORVANE_JOBS:-2}"
 # another clone or build folder of the same sources reuses them.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 
-# Native build with AddressSanitizer and UBSan: unit tests and tools.
+# Native build with AddressSanitizer and UBSan: unit tests, tools, and the benchmark
+# programs (built so that they keep compiling; scripts/bench.sh --once runs them).
 build_native() {
-  cmake -S "$root" -B "$build/native" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON >/dev/null
+  cmake -S "$root" -B "$build/native" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON -DCORVANE_BUILD_BENCHMARKS=ON >/dev/null
   cmake --build "$build/native" -j "$jobs"
 }
 

@@ -1,8 +1,10 @@
 // The cost of one model refresh's Illustrator discovery on this computer (run it in a
 // prefix laid out by tools/bench/illustrator-refresh.sh), beside the floor: the system
 // reads that one refresh cannot avoid, each done once with the bare Win32 calls, in
-// the same run. Also the same work done the naive way (each search on its own, one
-// process snapshot per installation), and a check that no read repeats.
+// the same run. A cold refresh knows nothing yet; a warm one follows another in the same
+// process and answers the unchanged files' version resources and preferences from what
+// that one read (FileKnowledge). Also the same work done the naive way (each search on
+// its own, one process snapshot per installation), and a check that no read repeats.
 //
 //   bench_illustrator_refresh.exe [--runs N]     (medians of N runs, 15 by default)
 #include <windows.h>
@@ -312,14 +314,31 @@ void PrintFloor(const RecordedRefresh& refresh, const std::vector<Floor>& floors
               median(&Floor::preferences));
 }
 
-void Report(int runs) {
-  static_cast<void>(DiscoverIllustrators());  // warm the system's caches
+// A refresh that knows nothing of earlier ones.
+std::vector<DiscoveredIllustrator> ColdRefresh() {
+  FileKnowledge nothingKnown;
+  return DiscoverIllustrators(nothingKnown);
+}
+
+int Report(int runs) {
+  static_cast<void>(ColdRefresh());  // warm the system's caches
   RecordedRefresh refresh;
   RecordOneRefresh(refresh);
+  if (refresh.installations == 0) {
+    std::fprintf(stderr, "the refresh found no installation: is the prefix laid out?\n");
+    return 1;
+  }
+  FileKnowledge knowledge;
+  const std::size_t coldFound = DiscoverIllustrators(knowledge).size();
+  if (DiscoverIllustrators(knowledge).size() != coldFound || coldFound != refresh.installations) {
+    std::fprintf(stderr, "a warm refresh found other installations than a cold one\n");
+    return 1;
+  }
   int repeated = 0;
   for (const auto& [read, count] : refresh.recorded.counts) repeated += count > 1 ? 1 : 0;
 
-  const double real = MedianOf(runs, [] { static_cast<void>(DiscoverIllustrators()); });
+  const double cold = MedianOf(runs, [] { static_cast<void>(ColdRefresh()); });
+  const double warm = MedianOf(runs, [&] { static_cast<void>(DiscoverIllustrators(knowledge)); });
   std::vector<Floor> floors;
   std::vector<double> totals;
   for (int run = 0; run < runs; ++run) {
@@ -331,19 +350,21 @@ void Report(int runs) {
 
   std::printf("Illustrator refresh under Wine: %zu installations (%d running), %zu processes; medians of %d runs\n",
               refresh.installations, refresh.running, refresh.processCount, runs);
-  std::printf("  one refresh (DiscoverIllustrators)               %8.2f ms\n", real);
-  std::printf("  floor: its system reads, each once, bare calls    %8.2f ms   refresh / floor %.2f\n", floor,
-              floor > 0 ? real / floor : 0.0);
+  std::printf("  floor: a cold refresh's system reads, bare calls %8.2f ms\n", floor);
+  std::printf("  cold refresh (nothing known yet)                 %8.2f ms   cold / floor %.2f\n", cold,
+              floor > 0 ? cold / floor : 0.0);
+  std::printf("  warm refresh (files unchanged since the last)    %8.2f ms   warm / floor %.2f (aim: at most 0.50)\n",
+              warm, floor > 0 ? warm / floor : 0.0);
   PrintFloor(refresh, floors);
   std::printf("  naive: each search on its own, a snapshot per card %8.2f ms\n", naive);
   std::printf("  reads reaching the system in one refresh: %zu distinct, %d of them more than once\n",
               refresh.recorded.counts.size(), repeated);
+  return 0;
 }
 
 }  // namespace
 }  // namespace corvane
 
 int main(int argc, char** argv) {
-  corvane::Report(corvane::RunsFrom(argc, argv));
-  return 0;
+  return corvane::Report(corvane::RunsFrom(argc, argv));
 }

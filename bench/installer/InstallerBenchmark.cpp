@@ -1,12 +1,17 @@
 // The cost of the install plan's bookkeeping. One update of a 4 MiB plug-in file, done
 // as the Manager does it (find the copies, build the plan, write it as text, read it
 // back and check it, run it, record the install) and, as the floor, the same folder
-// creations, moves and copy done directly with Win32 calls. The two alternate, so
+// creations, moves and copy done directly with Win32 calls, and the same record
+// written and flushed to a new file that replaces the old one. The two alternate, so
 // both see the same disk and cache; medians of the rounds are printed.
+//
+//   bench_installer.exe [--runs N]     (N rounds, 31 by default)
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,18 +20,20 @@
 #include "bench/common/BenchClockWin.h"
 #include "installer/FileTreeWin.h"
 #include "installer/InstallFileSystemWin.h"
+#include "installer/InstallRecords.h"
 #include "installer/InstallRecordsWin.h"
 #include "installer/OwnPlan.h"
 #include "installer/PlanBuilders.h"
 #include "installer/PlanExecutor.h"
 #include "installer/PlanText.h"
+#include "installer/VerifiedCopyWin.h"
 #include "installer/WholeFilesWin.h"
 #include "support/TextConversionWin.h"
 
 namespace corvane {
 namespace {
 
-constexpr int kRounds = 31;
+constexpr int kDefaultRounds = 31;
 constexpr std::size_t kPluginBytes = 4 * 1024 * 1024;
 
 using bench::Median;
@@ -56,6 +63,7 @@ struct Site {
 };
 
 struct PlanTimes {
+  bool completed = false;  // every part of the update succeeded
   double build = 0, write = 0, parse = 0, run = 0, record = 0;
   double Total() const { return build + write + parse + run + record; }
 };
@@ -72,50 +80,74 @@ PlanTimes UpdateThroughPlan(const Site& site) {
   const std::wstring target = PluginTargetFolder(install, files);
   std::vector<std::string> copies;
   for (const std::wstring& copy : PluginCopiesInTarget(files, target)) copies.push_back(WideToUtf8(copy));
-  const InstallPlan plan =
-      BuildInstallPlan(WideToUtf8(site.source), WideToUtf8(target), copies, WideToUtf8(site.backup));
+  InstallPlan plan = BuildInstallPlan(WideToUtf8(site.source), WideToUtf8(target), copies, WideToUtf8(site.backup));
+  // As the Manager does: the copy takes only a source with the digest the plan carries.
+  plan.sourceSha256 = FileSha256Hex(site.source);
   times.build = NowMs() - start;
 
   start = NowMs();
   const std::wstring planPath = site.work + L"\\plan.txt";
   DeleteFileW(planPath.c_str());
-  static_cast<void>(WriteNewFile(planPath, WritePlanText(plan)));
+  const bool written = WriteNewFile(planPath, WritePlanText(plan));
   times.write = NowMs() - start;
 
   start = NowMs();
   std::string text;
   InstallPlan read;
-  const bool accepted = ReadWholeFile(planPath, text) && ParsePlanText(text, read) && IsOwnPlan(read);
+  const bool accepted = written && ReadWholeFile(planPath, text) && ParsePlanText(text, read) && IsOwnPlan(read);
   times.parse = NowMs() - start;
 
   start = NowMs();
-  WinInstallFileSystem fs;
-  const PlanResult result = RunPlan(read, fs);
+  WinInstallFileSystem fs(read.sourceSha256);
+  const bool ran = accepted && ExitCodeOf(RunPlan(read, fs)) == PlanExitCode::Done;
   times.run = NowMs() - start;
-  if (!accepted || ExitCodeOf(result) != PlanExitCode::Done) std::printf("the plan did not complete\n");
 
   start = NowMs();
   InstallRecord record{install.productName, WideToUtf8(install.exePath), WideToUtf8(target + L"\\Tovalin.aip"),
                        "1.2.0", "0123abcd", 0};
-  static_cast<void>(RecordInstallIn(WideToUtf8(site.data), record));
+  const bool recorded = RecordInstallIn(WideToUtf8(site.data), record);
   times.record = NowMs() - start;
+  times.completed = ran && recorded;
   return times;
 }
 
-// The same moves and copy of an update, directly.
-double UpdateDirectly(const Site& site) {
-  const double start = NowMs();
+// The record as the plan writes it: a new file, written and flushed, renamed over the old one.
+bool WriteRecordDirectly(const std::wstring& path, const std::string& bytes) {
+  const std::wstring fresh = path + L".new";
+  HANDLE file = CreateFileW(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  const bool flushed = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                       written == bytes.size() && FlushFileBuffers(file);
+  CloseHandle(file);
+  return flushed && MoveFileExW(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+
+struct FloorTimes {
+  bool completed = false;
+  double files = 0, record = 0;
+  double Total() const { return files + record; }
+};
+
+// The same moves and copy of an update, and the same record write, directly.
+FloorTimes UpdateDirectly(const Site& site, const std::string& recordBytes) {
+  FloorTimes times;
+  double start = NowMs();
   const std::wstring incoming = site.backup + L".incoming";
   const std::wstring installed = site.plugins + L"\\Tovalin.aip";
   const std::wstring part = site.plugins + L"\\.Tovalin.aip.part";
-  CreateDirectoryW(incoming.c_str(), nullptr);
-  CreateDirectoryW((incoming + L"\\1").c_str(), nullptr);
-  MoveFileExW(installed.c_str(), (incoming + L"\\1\\Tovalin.aip").c_str(), MOVEFILE_COPY_ALLOWED);
-  CopyFileW(site.source.c_str(), part.c_str(), TRUE);
-  MoveFileExW(part.c_str(), installed.c_str(), 0);
-  static_cast<void>(RemoveTree(site.backup));
-  MoveFileExW(incoming.c_str(), site.backup.c_str(), 0);
-  return NowMs() - start;
+  const bool done = CreateDirectoryW(incoming.c_str(), nullptr) &&
+                    CreateDirectoryW((incoming + L"\\1").c_str(), nullptr) &&
+                    MoveFileExW(installed.c_str(), (incoming + L"\\1\\Tovalin.aip").c_str(), MOVEFILE_COPY_ALLOWED) &&
+                    CopyFileW(site.source.c_str(), part.c_str(), TRUE) &&
+                    MoveFileExW(part.c_str(), installed.c_str(), 0) && RemoveTree(site.backup) &&
+                    MoveFileExW(incoming.c_str(), site.backup.c_str(), 0);
+  times.files = NowMs() - start;
+  start = NowMs();
+  const bool recorded = WriteRecordDirectly(site.data + L"\\" + std::wstring(kInstallRecordsFileName), recordBytes);
+  times.record = NowMs() - start;
+  times.completed = done && recorded;
+  return times;
 }
 
 std::wstring ScratchRoot() {
@@ -124,19 +156,35 @@ std::wstring ScratchRoot() {
   return std::wstring(temporary, length) + L"tovalin-bench-" + std::to_wstring(GetCurrentProcessId());
 }
 
+int RoundsFrom(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "--runs") == 0) return std::max(1, std::atoi(argv[i + 1]));
+  }
+  return kDefaultRounds;
+}
+
 }  // namespace
 }  // namespace corvane
 
-int main() {
+int main(int argc, char** argv) {
   using namespace corvane;
+  const int rounds = RoundsFrom(argc, argv);
   const std::wstring root = ScratchRoot();
   const Site planned(root + L"\\planned");
   const Site direct(root + L"\\direct");
   std::vector<PlanTimes> plans;
-  std::vector<double> floors;
-  for (int round = 0; round < kRounds + 1; ++round) {
+  std::vector<FloorTimes> floors;
+  for (int round = 0; round < rounds + 1; ++round) {
     const PlanTimes times = UpdateThroughPlan(planned);
-    const double floor = UpdateDirectly(direct);
+    std::string recordBytes;  // the floor writes the very bytes the plan recorded
+    const bool recordRead = ReadWholeFile(planned.data + L"\\" + std::wstring(kInstallRecordsFileName), recordBytes);
+    const FloorTimes floor = UpdateDirectly(direct, recordBytes);
+    // Figures of work that failed would mean nothing.
+    if (!times.completed || !recordRead || !floor.completed) {
+      std::fprintf(stderr, "round %d: the %s did not complete\n", round, times.completed ? "floor" : "plan");
+      static_cast<void>(RemoveTree(root));
+      return 1;
+    }
     if (round == 0) continue;  // warms the caches
     plans.push_back(times);
     floors.push_back(floor);
@@ -148,25 +196,34 @@ int main() {
     for (const PlanTimes& times : plans) values.push_back(times.*field);
     return Median(values);
   };
+  auto floorMedian = [&](double FloorTimes::*field) {
+    std::vector<double> values;
+    for (const FloorTimes& times : floors) values.push_back(times.*field);
+    return Median(values);
+  };
   std::vector<double> totals;
   for (const PlanTimes& times : plans) totals.push_back(times.Total());
+  std::vector<double> floorTotals;
+  for (const FloorTimes& times : floors) floorTotals.push_back(times.Total());
   const double total = Median(totals);
-  const double floor = Median(floors);
+  const double floor = Median(floorTotals);
   const double bookkeeping = total - median(&PlanTimes::run);
-  std::printf("One update of a %zu MiB plug-in file (median of %d rounds, ms)\n", kPluginBytes >> 20, kRounds);
+  std::printf("One update of a %zu MiB plug-in file (median of %d rounds, ms)\n", kPluginBytes >> 20, rounds);
   std::printf("  plan: build %.2f  write %.2f  parse %.2f  run %.2f  record %.2f  total %.2f\n",
               median(&PlanTimes::build), median(&PlanTimes::write), median(&PlanTimes::parse),
               median(&PlanTimes::run), median(&PlanTimes::record), total);
-  std::printf("  floor (the same moves and copy directly)                                    %.2f\n", floor);
+  std::printf("  floor: the same moves and copy directly %.2f  the flushed record %.2f        total %.2f\n",
+              floorMedian(&FloorTimes::files), floorMedian(&FloorTimes::record), floor);
   // Ratios round by round, so that both sides of a ratio saw the same load.
   std::vector<double> ratios;
   std::vector<double> ratiosWithoutRecord;
   for (std::size_t round = 0; round < plans.size(); ++round) {
-    ratios.push_back(plans[round].Total() / floors[round]);
-    ratiosWithoutRecord.push_back((plans[round].Total() - plans[round].record) / floors[round]);
+    ratios.push_back(plans[round].Total() / floors[round].Total());
+    ratiosWithoutRecord.push_back((plans[round].Total() - plans[round].record) / floors[round].files);
   }
-  std::printf("  plan / floor %.2f (without the flushed record %.2f)   bookkeeping outside the run %.2f ms, "
-              "run over floor %.2f ms\n",
-              Median(ratios), Median(ratiosWithoutRecord), bookkeeping, median(&PlanTimes::run) - floor);
+  std::printf("  plan / floor %.2f (aim: at most 1.30; both without the record %.2f)   bookkeeping outside the "
+              "run and record %.2f ms, run over the floor's file work %.2f ms\n",
+              Median(ratios), Median(ratiosWithoutRecord), bookkeeping - median(&PlanTimes::record),
+              median(&PlanTimes::run) - floorMedian(&FloorTimes::files));
   return 0;
 }

@@ -2,7 +2,7 @@
 // digest check, write, unpack with tar.exe, find the plug-in file. The floor fetches
 // the same bytes with a bare WinHTTP loop into one preallocated buffer, writes them and
 // runs tar.exe directly. Usage:
-//   bench_plugin_fetch.exe time       alternating rounds of both, medians in ms
+//   bench_plugin_fetch.exe time [N]   N alternating rounds of both (5 by default), medians in ms
 //   bench_plugin_fetch.exe baseline   only the release check, in its own process
 //   bench_plugin_fetch.exe memory     one fetch, in its own process
 //   bench_plugin_fetch.exe floor      one floor run, in its own process
@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@
 namespace corvane {
 namespace {
 
-constexpr int kRounds = 5;
+constexpr int kDefaultRounds = 5;
 
 using bench::Median;
 using bench::NowMs;
@@ -111,12 +112,17 @@ int SlowDrip(ReleaseManifest manifest) {
   const DownloadResult result = FetchPluginFile(Environment(), manifest, Install2025(), folder);
   const double heldS = (NowMs() - start) / 1000.0;
   static_cast<void>(RemoveTree(folder));
-  std::printf("slow-drip: a download that never completes held the batch %.1f s (deadline %.1f s), result %d\n",
-              heldS, deadlineS, static_cast<int>(result.kind));
-  return result.kind == DownloadKind::NotDownloaded && heldS < deadlineS + 5 ? 0 : 1;
+  if (result.kind != DownloadKind::NotDownloaded || heldS >= deadlineS + 5) {
+    std::printf("slow-drip failed: result %d after %.1f s (deadline %.1f s)\n", static_cast<int>(result.kind), heldS,
+                deadlineS);
+    return 1;
+  }
+  std::printf("slow-drip: a download that never completes held the batch %.1f s (deadline %.1f s)\n", heldS,
+              deadlineS);
+  return 0;
 }
 
-int Run(const std::string& mode) {
+int Run(const std::string& mode, int rounds) {
   const ReleaseCheck check = AskForRelease(Environment());
   if (!check.available || check.manifest.files.empty()) {
     std::printf("no release: %s\n", check.message.c_str());
@@ -128,7 +134,7 @@ int Run(const std::string& mode) {
   if (mode == "floor") return FloorWay(file) ? 0 : 1;
   if (mode == "slow-drip") return SlowDrip(check.manifest);
   std::vector<double> manager, floor;
-  for (int round = 0; round < kRounds; ++round) {
+  for (int round = 0; round < rounds; ++round) {
     double start = NowMs();
     if (!FloorWay(file)) return std::printf("floor run failed\n"), 1;
     floor.push_back(NowMs() - start);
@@ -138,11 +144,14 @@ int Run(const std::string& mode) {
   }
   const double managerMs = Median(manager), floorMs = Median(floor);
   std::printf("archive %.1f MiB, %d rounds: FetchPluginFile %.0f ms, floor %.0f ms, ratio %.2f\n",
-              file.size / 1048576.0, kRounds, managerMs, floorMs, managerMs / floorMs);
+              file.size / 1048576.0, rounds, managerMs, floorMs, managerMs / floorMs);
   return 0;
 }
 
 }  // namespace
 }  // namespace corvane
 
-int main(int argc, char** argv) { return corvane::Run(argc > 1 ? argv[1] : "time"); }
+int main(int argc, char** argv) {
+  const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : corvane::kDefaultRounds;
+  return corvane::Run(argc > 1 ? argv[1] : "time", rounds);
+}

@@ -85,7 +85,10 @@ int main(int argc, char** argv) {
       double start = bench::NowMs();
       const Page page = LayoutPage({view, false, 0, 0}, renderer);
       layout.push_back(bench::NowMs() - start);
-      if (page.widgets.size() != first.widgets.size()) std::printf("layout changed between runs\n");
+      if (first.widgets.empty() || page.widgets.size() != first.widgets.size()) {
+        std::fprintf(stderr, "the layout is empty or changed between runs\n");
+        return 1;
+      }
 
       start = bench::NowMs();
       float sum = 0;

@@ -5,6 +5,8 @@
 # signing leaves nothing behind, and the release offers the signed program under the
 # version it states. Prints one summary line; exit 0 only when every check passed.
 #   tests/release/run.sh [--reuse-builds]   (reuse: compare the last run's two builds again)
+# The first of the two builds is the test run's Release build (build/windows, brought up
+# to date here); the second is made from a copy of the sources in another folder.
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 work="$build/release-pipeline"
@@ -16,12 +18,15 @@ check() {  # description, command...
 }
 
 rm -rf "$work" && mkdir -p "$work"
-program="$build/reproducible/one/tovalin/build/app/TovalinManager.exe"
+program="$build/windows/app/TovalinManager.exe"
 if [ "${1:-}" = "--reuse-builds" ] && [ -f "$program" ]; then
   # For developers re-running the checks below: the two builds of the last run.
   check "two builds in different folders are identical" \
     cmp -s "$program" "$build/reproducible/second-build/app/TovalinManager.exe"
-elif "$root/tools/release/check-reproducible.sh" "$build/reproducible" | tee "$work/reproducible.log"; then
+elif ! build_windows >/dev/null; then
+  check "the Release build builds" false
+elif "$root/tools/release/check-reproducible.sh" --against "$program" "$build/reproducible" |
+  tee "$work/reproducible.log"; then
   check "two builds in different folders are identical" true
 else
   check "two builds in different folders are identical" false

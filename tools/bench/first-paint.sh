@@ -2,13 +2,24 @@
 # Time from process start to the first finished paint, for the Manager and for a
 # minimal Direct2D window (the floor), median of several runs each, under Wine; then
 # the number of repaints the Manager makes over 10 idle seconds.
-# Usage: tools/bench/first-paint.sh [RUNS]   (default 7; builds the Windows tree first)
+# Usage: tools/bench/first-paint.sh [--runs N] [--idle-ms N]
+#   N runs of each (7 by default); the idle repaints are counted over --idle-ms (10000).
+# Builds the Windows tree first. Runs in CORVANE_BENCH_PREFIX when set (a prepared
+# prefix), otherwise in build/bench/wine-prefix.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
-runs="${1:-7}"
+runs=7
+idle_ms=10000
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --runs) runs="${2:?--runs needs a number}"; shift 2 ;;
+    --idle-ms) idle_ms="${2:?--idle-ms needs a number}"; shift 2 ;;
+    *) echo "usage: $0 [--runs N] [--idle-ms N]" >&2; exit 2 ;;
+  esac
+done
 build_native >/dev/null
 build_windows >/dev/null
-export WINEPREFIX="$build/bench/wine-prefix" WINEDEBUG=-all
+export WINEPREFIX="${CORVANE_BENCH_PREFIX:-$build/bench/wine-prefix}" WINEDEBUG=-all
 mkdir -p "$build/bench"
 if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
   start_virtual_display
@@ -21,10 +32,13 @@ probe="$build/windows/bench/app/bench_first_paint.exe"
 floor="$build/windows/bench/app/bench_first_paint_floor.exe"
 report="$build/bench/first-paint.txt"
 
-measure() {  # program idle-ms -> prints "first-ms idle-paints"
+measure() {  # program idle-ms -> prints "first-ms idle-paints"; fails when nothing was painted
   rm -f "$report"
   "$run" "$1" "Z:${report}" "$2" >/dev/null 2>&1 || true
-  awk '{print $2, $4}' "$report"
+  awk '$2 > 0 {print $2, $4; painted = 1} END {exit !painted}' "$report" 2>/dev/null || {
+    echo "$(basename "$1") painted nothing" >&2
+    return 1
+  }
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
@@ -32,8 +46,10 @@ median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2
 measure "$floor" 0 >/dev/null  # warm the prefix and the file cache
 manager_times=() floor_times=()
 for _ in $(seq "$runs"); do
-  manager_times+=("$(measure "$probe" 0 | cut -d' ' -f1)")
-  floor_times+=("$(measure "$floor" 0 | cut -d' ' -f1)")
+  one=$(measure "$probe" 0) || exit 1
+  manager_times+=("${one%% *}")
+  one=$(measure "$floor" 0) || exit 1
+  floor_times+=("${one%% *}")
 done
 manager=$(printf '%s\n' "${manager_times[@]}" | median)
 floor_ms=$(printf '%s\n' "${floor_times[@]}" | median)
@@ -41,5 +57,5 @@ echo "first finished paint, median of $runs runs under Wine:"
 echo "  Tovalin Manager          ${manager} ms   (runs: ${manager_times[*]})"
 echo "  minimal Direct2D window  ${floor_ms} ms   (runs: ${floor_times[*]})"
 awk -v m="$manager" -v f="$floor_ms" 'BEGIN { printf "  ratio Manager / floor    %.2f\n", m / f }'
-idle=$(measure "$probe" 10000 | cut -d' ' -f2)
-echo "repaints of the idle Manager over 10 seconds (counted from one second after its first paint): ${idle}"
+one=$(measure "$probe" "$idle_ms") || exit 1
+echo "repaints of the idle Manager over ${idle_ms} ms (counted from one second after its first paint): ${one#* }"

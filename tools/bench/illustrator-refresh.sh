@@ -5,12 +5,14 @@
 #
 #   tools/bench/illustrator-refresh.sh [--runs N] [--idle N]
 #
-# Builds the stand-ins and the Windows benchmark in build/bench-illustrator, lays out
-# ten installations in that folder's own Wine prefix (make-illustrator-prefix.sh
-# --preset bench), starts three of the stand-in Illustrators and N idle processes (94
-# by default, about 100 with Wine's own), runs bench_illustrator_refresh.exe, and ends
-# the processes it started. Needs an X display for the stand-ins' windows; starts a
-# virtual one when DISPLAY is not set.
+# Uses the Windows tree of the tests (build/windows, built first: it holds the stand-ins
+# and the benchmark), lays out ten installations in a prefix of its own
+# (build/windows/bench-illustrator-prefix, or CORVANE_BENCH_PREFIX when set, which is
+# cleaned up again afterwards) with make-illustrator-prefix.sh --preset bench, starts
+# three of the stand-in Illustrators and N idle processes (94 by default, about 100
+# with Wine's own), runs bench_illustrator_refresh.exe, and ends the processes it
+# started. Needs an X display for the stand-ins' windows; starts a virtual one when
+# DISPLAY is not set.
 set -euo pipefail
 # shellcheck source=../../scripts/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
@@ -25,12 +27,11 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-out="$build/bench-illustrator"
-cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCORVANE_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$out" -j "$jobs" --target corvane_fixtures bench_illustrator_refresh
+build_native >/dev/null
+build_windows >/dev/null
+out="$build/windows"
 
-export WINEPREFIX="$out/wine-prefix" WINEDEBUG=-all
+export WINEPREFIX="${CORVANE_BENCH_PREFIX:-$out/bench-illustrator-prefix}" WINEDEBUG=-all
 [ -n "${DISPLAY:-}" ] || start_virtual_display
 "$root/tools/fixtures/make-illustrator-prefix.sh" --fixtures "$out/tests/win/fixtures" --reset --preset bench
 
@@ -39,6 +40,10 @@ loader=/usr/lib/wine/wine64
 started=()
 stop_started() {
   [ ${#started[@]} -eq 0 ] || kill "${started[@]}" 2>/dev/null || true
+  # A prefix lent by the caller gets back without the installations laid out here.
+  if [ -n "${CORVANE_BENCH_PREFIX:-}" ]; then
+    "$root/tools/fixtures/make-illustrator-prefix.sh" --fixtures "$out/tests/win/fixtures" --reset >/dev/null 2>&1 || true
+  fi
   stop_virtual_display
 }
 trap stop_started EXIT

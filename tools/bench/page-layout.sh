@@ -5,7 +5,7 @@
 #   tools/bench/page-layout.sh [--runs N] [--windows-build DIR]
 #
 # Builds the Windows tree first (build/windows) unless --windows-build names a
-# configured build folder. Uses the build folder's own prefix; needs an X display for
+# configured build folder. Uses the build folder's own prefix (or CORVANE_BENCH_PREFIX); needs an X display for
 # Wine and starts a virtual one when DISPLAY is not set.
 set -euo pipefail
 # shellcheck source=../../scripts/common.sh
@@ -27,7 +27,7 @@ fi
 windows="$(cd "$windows" && pwd)"
 cmake --build "$windows" -j "$jobs" --target bench_page_layout >/dev/null
 
-export WINEPREFIX="$windows/bench-page-layout-prefix" WINEDEBUG=-all
+export WINEPREFIX="${CORVANE_BENCH_PREFIX:-$windows/bench-page-layout-prefix}" WINEDEBUG=-all
 trap stop_virtual_display EXIT
 [ -n "${DISPLAY:-}" ] || start_virtual_display
 "$root/tools/wine/prepare-prefix.sh"

@@ -13,7 +13,7 @@
 # --port must then match the Windows build's TOVALIN_SERVICE_BASE.
 # Publishes release 1.2.0 of the stand-in plug-in, starts the service, starts N idle
 # processes (94 by default, about 100 with Wine's own) in the build folder's own
-# prefix, runs bench_ui_thread.exe and ends everything it started. Needs an X display
+# prefix (or CORVANE_BENCH_PREFIX when set), runs bench_ui_thread.exe and ends everything it started. Needs an X display
 # for Wine; starts a virtual one when DISPLAY is not set.
 set -euo pipefail
 # shellcheck source=../../scripts/common.sh
@@ -54,7 +54,7 @@ make_test_certificates >/dev/null
 
 work="$windows/bench-ui-thread"
 rm -rf "$work" && mkdir -p "$work" && echo normal >"$work/scenario"
-export WINEPREFIX="$windows/bench-ui-thread-prefix" WINEDEBUG=-all
+export WINEPREFIX="${CORVANE_BENCH_PREFIX:-$windows/bench-ui-thread-prefix}" WINEDEBUG=-all
 export CORVANE_TAR_EXE="$build/tools/tar.exe" CORVANE_TEST_CA_DER="$build/test-tls/ca.der"
 export CORVANE_TRUST_CERTIFICATE_EXE="$windows/tools/wine/trust-certificate.exe"
 loader=/usr/lib/wine/wine64

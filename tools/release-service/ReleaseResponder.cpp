@@ -1,5 +1,8 @@
 #include "tools/release-service/ReleaseResponder.h"
 
+#include <initializer_list>
+#include <string>
+
 #include "service/Json.h"
 #include "tools/release-service/ReleaseVariants.h"
 
@@ -14,8 +17,21 @@ constexpr std::string_view kRenewedSuffix = "?renewed=1";
 
 ServiceReply JsonReply(int status, std::string body) { return {status, std::move(body), std::string(kJsonType)}; }
 
+// An object of the given "name":value pairs. Appended piece by piece: GCC 12 at -O3
+// takes `"{" + std::string&&` (an insert at the front) for an overlapping copy and
+// stops the Release build on -Wrestrict.
+std::string JsonObject(std::initializer_list<std::string> pairs) {
+  std::string object = "{";
+  for (const std::string& pair : pairs) {
+    if (object.size() > 1) object += ',';
+    object += pair;
+  }
+  object += '}';
+  return object;
+}
+
 ServiceReply ErrorReply(int status, std::string_view error, std::string_view message) {
-  return JsonReply(status, "{" + JsonPair("error", error) + "," + JsonPair("message", message) + "}");
+  return JsonReply(status, JsonObject({JsonPair("error", error), JsonPair("message", message)}));
 }
 
 ServiceReply NothingPublished() { return ErrorReply(404, "no_release", "Nothing yet."); }
@@ -26,7 +42,7 @@ ServiceReply UnknownScenario(std::string_view word) {
 }
 
 ServiceReply ReleaseReply(std::string_view document) {
-  return JsonReply(200, "{" + JsonPair("release", document) + "}");
+  return JsonReply(200, JsonObject({JsonPair("release", document)}));
 }
 
 // Blanks after the closing brace until the body is `size` bytes long.
@@ -122,7 +138,7 @@ ServiceReply ReleaseResponder::AnswerRelease() {
     case Scenario::Message500: return ErrorReply(500, "internal", "The release service is down for maintenance.");
     case Scenario::Garbage500: return {500, "<html>oops", "text/html"};
     case Scenario::ReleaseUnavailable: return ErrorReply(503, "release_unavailable", "Paused.");
-    case Scenario::NotConfigured: return JsonReply(503, "{" + JsonPair("error", "not_configured") + "}");
+    case Scenario::NotConfigured: return JsonReply(503, JsonObject({JsonPair("error", "not_configured")}));
     case Scenario::EmptyRelease: return ReleaseReply("");
     case Scenario::NoReleaseMember: return JsonReply(200, "{}");
     default:

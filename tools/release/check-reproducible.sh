@@ -2,10 +2,18 @@
 # Builds TovalinManager.exe twice from the same sources, in two folders of different
 # names and depths and one after the other, and compares the two programs byte for
 # byte. Prints both SHA-256 digests; exit 0 only when they are equal.
-#   tools/release/check-reproducible.sh [WORK_FOLDER] [cmake -D settings...]
+#   tools/release/check-reproducible.sh [--against PROGRAM] [WORK_FOLDER] [cmake -D settings...]
 # Without settings the builds use the test build's (its service address and key).
+# --against takes PROGRAM, already built from these sources in this checkout with the
+# same settings (the test run's Release build), as the first of the two: only the
+# second is built, from a copy of the sources elsewhere.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
+against=""
+if [ "${1:-}" = "--against" ]; then
+  against="${2:?--against needs a program}"
+  shift 2
+fi
 work="${1:-$build/reproducible}"
 shift || true
 settings=("$@")
@@ -28,19 +36,25 @@ build_program() {  # source folder, build folder
 }
 
 rm -rf "$work"
-first="$work/one/tovalin"
 second="$work/second-place/deeper/manager-sources"
-copy_sources "$first"
+if [ -n "$against" ]; then
+  first_program="$against"
+else
+  first="$work/one/tovalin"
+  copy_sources "$first"
+  build_program "$first" "$first/build"
+  first_program="$first/build/app/TovalinManager.exe"
+fi
 copy_sources "$second"
-build_program "$first" "$first/build"
 build_program "$second" "$work/second-build"
-a=$(sha256sum "$first/build/app/TovalinManager.exe" | cut -d' ' -f1)
-b=$(sha256sum "$work/second-build/app/TovalinManager.exe" | cut -d' ' -f1)
-echo "first build:  $a"
+second_program="$work/second-build/app/TovalinManager.exe"
+a=$(sha256sum "$first_program" | cut -d' ' -f1)
+b=$(sha256sum "$second_program" | cut -d' ' -f1)
+echo "first build:  $a ($first_program)"
 echo "second build: $b"
 if [ "$a" != "$b" ]; then
   echo "the two builds differ:"
-  cmp -l "$first/build/app/TovalinManager.exe" "$work/second-build/app/TovalinManager.exe" | head -n 20
+  cmp -l "$first_program" "$second_program" | head -n 20
   exit 1
 fi
 echo "reproducible: both builds are identical"

@@ -16,8 +16,13 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& text) {
 }
 
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
-  const std::filesystem::path temporary =
-      path.parent_path() / ("." + path.filename().string() + ".new-" + std::to_string(getpid()));
+  // Appended piece by piece: GCC 12 at -O3 takes `"." + std::string&&` (an insert at the
+  // front) for an overlapping copy and stops the Release build on -Wrestrict.
+  std::string name = ".";
+  name += path.filename().string();
+  name += ".new-";
+  name += std::to_string(getpid());
+  const std::filesystem::path temporary = path.parent_path() / name;
   {
     std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
     if (!file) return false;

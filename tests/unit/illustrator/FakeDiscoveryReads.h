@@ -42,6 +42,9 @@ class FakeDiscoveryReads final : public DiscoveryReads {
     nodes_[NormalizePath(path)] = Node{std::wstring(FileNameOf(path)), false, std::move(version), std::move(bytes)};
   }
 
+  // Removes a file (a folder keeps its entries).
+  void RemoveFile(const std::wstring& path) { nodes_.erase(NormalizePath(path)); }
+
   // An installation folder with its program file.
   void AddIllustrator(const std::wstring& folder, const std::string& productName, const std::string& version) {
     AddFile(folder + L"\\Support Files\\Contents\\Windows\\Illustrator.exe", VersionInfo{version, productName});
