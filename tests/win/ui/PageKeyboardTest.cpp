@@ -49,7 +49,7 @@ LRESULT CALLBACK HostProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
     SetWindowLongPtrW(window, GWLP_USERDATA,
                       reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
   } else if (message == WM_KEYDOWN && host != nullptr) {
-    const KeyStep step = StepForKey(host->page, host->focus, PageKeyOf(wParam), false);
+    const KeyStep step = StepForKey(host->page, host->focus, PageKeyOf(wParam), false, IsKeyRepeat(lParam));
     if (step.handled) {
       host->focus = step.focus;
       if (step.invoke >= 0) {
