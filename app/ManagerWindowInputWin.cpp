@@ -85,14 +85,35 @@ LRESULT ManagerWindow::OnNcHitTest(LPARAM lParam) {
 
 LRESULT ManagerWindow::OnKeyDown(WPARAM key, LPARAM lParam) {
   const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
-  const KeyStep step = StepForKey(layout_, focusItem_, PageKeyOf(key), shift);
+  const KeyStep step = StepForKey(layout_, focusItem_, PageKeyOf(key), shift, IsKeyRepeat(lParam));
   if (!step.handled) return DefWindowProcW(hwnd_, WM_KEYDOWN, key, lParam);
-  if (step.focus != focusItem_) {
-    RepaintChange(focusItem_, step.focus);
-    focusItem_ = step.focus;
+  if (step.scroll != ScrollMove::None) {
+    WidgetIdentity tabbedFrom;
+    const bool tabbing = PageKeyOf(key) == PageKey::Tab && CanInvoke(layout_, focusItem_);
+    if (tabbing) tabbedFrom = IdentityOf(layout_.widgets[static_cast<std::size_t>(focusItem_)]);
+    ScrollTo(ScrolledOffset(layout_, step.scroll));
+    if (tabbing) MoveFocus(TabAfterScroll(layout_, tabbedFrom, shift));
+    return 0;
   }
+  MoveFocus(step.focus);
   if (step.invoke >= 0) Invoke(step.invoke);
   return 0;
+}
+
+void ManagerWindow::MoveFocus(int item) {
+  if (item == focusItem_) return;
+  RepaintChange(focusItem_, item);
+  focusItem_ = item;
+}
+
+void ManagerWindow::ScrollTo(int offset) {
+  if (!state_ || offset == scrollOffset_) return;
+  const bool hadFocus = CanInvoke(layout_, focusItem_);
+  WidgetIdentity focused;
+  if (hadFocus) focused = IdentityOf(layout_.widgets[static_cast<std::size_t>(focusItem_)]);
+  scrollOffset_ = offset;
+  Layout();
+  if (hadFocus) MoveFocus(FocusAfterScroll(layout_, focused));
 }
 
 LRESULT ManagerWindow::OnMouseMove(LPARAM lParam) {
@@ -131,15 +152,8 @@ LRESULT ManagerWindow::OnLeftButtonUp(LPARAM lParam) {
 }
 
 LRESULT ManagerWindow::OnMouseWheel(WPARAM wParam) {
-  if (!state_) return 0;
   const short delta = GET_WHEEL_DELTA_WPARAM(wParam);
-  if (delta < 0 && layout_.moreBelow) {
-    ++scrollOffset_;
-    Layout();
-  } else if (delta > 0 && scrollOffset_ > 0) {
-    --scrollOffset_;
-    Layout();
-  }
+  if (delta != 0) ScrollTo(ScrolledOffset(layout_, delta < 0 ? ScrollMove::RowDown : ScrollMove::RowUp));
   return 0;
 }
 

@@ -38,12 +38,14 @@ void ManagerWindow::Layout() {
   }
   Page page = ComputeLayout(available, scrollOffset_);
   scrollOffset_ = page.scrollOffset;
-  if (scrollOffset_ >= 1 && !page.moreBelow) {
+  // At the end of the list, earlier rows are shown again while all rows to the end
+  // still fit (End and Page Down ask for an offset past what fills the screen); a step
+  // back that would cut the last row off again is not taken.
+  while (scrollOffset_ >= 1 && !page.moreBelow) {
     Page shorter = ComputeLayout(available, scrollOffset_ - 1);
-    if (shorter.height <= available) {
-      page = std::move(shorter);
-      scrollOffset_ = page.scrollOffset;
-    }
+    if (shorter.moreBelow || shorter.height > available) break;
+    page = std::move(shorter);
+    scrollOffset_ = page.scrollOffset;
   }
   layout_ = std::move(page);
   ++layoutCount_;

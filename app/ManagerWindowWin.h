@@ -87,6 +87,10 @@ class ManagerWindow {
   void FitWindowToPage();
   void RegisterTooltips();
   void Invoke(int item);
+  // Puts the keyboard focus on `item` (-1: none) and repaints both rings.
+  void MoveFocus(int item);
+  // Shows the card rows from `offset` on; the layout clamps it.
+  void ScrollTo(int offset);
   // A request made on an earlier layout: runs the widget that has that identity now.
   void InvokeIdentity(const WidgetIdentity& identity);
   void ShowLanguageMenu(WidgetRect under);

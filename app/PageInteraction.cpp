@@ -1,7 +1,10 @@
 #include "app/PageInteraction.h"
 
 #include <algorithm>
+#include <set>
+#include <string_view>
 
+#include "ui/WidgetAction.h"
 #include "ui/WidgetGeometry.h"
 
 namespace corvane {
@@ -52,19 +55,134 @@ bool CanInvoke(const Page& page, int index) {
          IsInteractive(page.widgets[static_cast<std::size_t>(index)]);
 }
 
-KeyStep StepForKey(const Page& page, int focus, PageKey key, bool shift) {
+namespace {
+
+bool IsCardAction(const Widget& widget) { return !widget.key.empty() && IsInteractive(widget); }
+
+// The first (or last) interactive widget of the shown cards, or -1.
+int EdgeCardAction(const Page& page, bool last) {
+  const int count = static_cast<int>(page.widgets.size());
+  for (int step = 0; step < count; ++step) {
+    const int index = last ? count - 1 - step : step;
+    if (IsCardAction(page.widgets[static_cast<std::size_t>(index)])) return index;
+  }
+  return -1;
+}
+
+// Tab leaves the shown cards at an edge where more rows lie beyond it.
+ScrollMove TabScroll(const Page& page, int focus, bool backwards) {
+  if (focus < 0) return ScrollMove::None;
+  if (!backwards && page.moreBelow && focus == EdgeCardAction(page, true)) return ScrollMove::RowDown;
+  if (backwards && page.scrollOffset > 0 && focus == EdgeCardAction(page, false)) return ScrollMove::RowUp;
+  return ScrollMove::None;
+}
+
+ScrollMove ScrollOfKey(PageKey key) {
   switch (key) {
-    case PageKey::Tab:
+    case PageKey::Up:
+      return ScrollMove::RowUp;
+    case PageKey::Down:
+      return ScrollMove::RowDown;
+    case PageKey::PageUp:
+      return ScrollMove::PageUp;
+    case PageKey::PageDown:
+      return ScrollMove::PageDown;
+    case PageKey::Home:
+      return ScrollMove::Top;
+    case PageKey::End:
+      return ScrollMove::Bottom;
+    default:
+      return ScrollMove::None;
+  }
+}
+
+// How many cards the page shows, counted by the installations its widgets belong to.
+int ShownCards(const Page& page) {
+  std::set<std::string_view> keys;
+  for (const Widget& widget : page.widgets) {
+    if (!widget.key.empty()) keys.insert(widget.key);
+  }
+  return static_cast<int>(keys.size());
+}
+
+// The prompt's Cancel, or -1 when no prompt is open.
+int CancelOfPrompt(const Page& page) {
+  for (std::size_t index = 0; index < page.widgets.size(); ++index) {
+    const Widget& widget = page.widgets[index];
+    if (widget.action == kCancelClose && IsInteractive(widget)) return static_cast<int>(index);
+  }
+  return -1;
+}
+
+}  // namespace
+
+KeyStep StepForKey(const Page& page, int focus, PageKey key, bool shift, bool repeat) {
+  switch (key) {
+    case PageKey::Tab: {
+      const ScrollMove scroll = TabScroll(page, focus, shift);
+      if (scroll != ScrollMove::None) return {focus, -1, true, scroll};
       return {NextFocus(page, focus, shift), -1, true};
+    }
     case PageKey::Enter:
     case PageKey::Space:
       if (focus < 0) return {focus, -1, false};
       if (!CanInvoke(page, focus)) return {-1, -1, true};
-      return {focus, focus, true};
+      return {focus, repeat ? -1 : focus, true};
+    case PageKey::Escape: {
+      const int cancel = CancelOfPrompt(page);
+      if (cancel < 0) return {focus, -1, false};
+      return {focus, repeat ? -1 : cancel, true};
+    }
+    case PageKey::Up:
+    case PageKey::Down:
+    case PageKey::PageUp:
+    case PageKey::PageDown:
+    case PageKey::Home:
+    case PageKey::End: {
+      const ScrollMove scroll = ScrollOfKey(key);
+      const bool moves = ScrolledOffset(page, scroll) != page.scrollOffset;
+      return {focus, -1, true, moves ? scroll : ScrollMove::None};
+    }
     case PageKey::Other:
       break;
   }
   return {focus, -1, false};
+}
+
+int ScrolledOffset(const Page& page, ScrollMove move) {
+  // Far enough past any list; the layout clamps it to the last row.
+  constexpr int kPastTheEnd = 1 << 20;
+  const int offset = page.scrollOffset;
+  const int pageRows = std::max(1, ShownCards(page));
+  switch (move) {
+    case ScrollMove::RowUp:
+      return std::max(0, offset - 1);
+    case ScrollMove::RowDown:
+      return page.moreBelow ? offset + 1 : offset;
+    case ScrollMove::PageUp:
+      return std::max(0, offset - pageRows);
+    case ScrollMove::PageDown:
+      return page.moreBelow ? offset + pageRows : offset;
+    case ScrollMove::Top:
+      return 0;
+    case ScrollMove::Bottom:
+      return page.moreBelow ? kPastTheEnd : offset;
+    case ScrollMove::None:
+      break;
+  }
+  return offset;
+}
+
+int TabAfterScroll(const Page& after, const WidgetIdentity& from, bool backwards) {
+  const int found = FindByIdentity(after, from);
+  if (found >= 0) return NextFocus(after, found, backwards);
+  const int edge = EdgeCardAction(after, backwards);
+  return edge >= 0 ? edge : NextFocus(after, -1, backwards);
+}
+
+int FocusAfterScroll(const Page& after, const WidgetIdentity& focused) {
+  const int same = FindByIdentity(after, focused);
+  return same >= 0 ? same : EdgeCardAction(after, false);
 }
 
 namespace {

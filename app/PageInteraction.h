@@ -29,17 +29,41 @@ int NextFocus(const Page& page, int current, bool backwards);
 int FindByIdentity(const Page& page, const WidgetIdentity& identity);
 
 // The keys the page acts on; the window maps its virtual keys to these.
-enum class PageKey { Tab, Enter, Space, Other };
+enum class PageKey { Tab, Enter, Space, Escape, Up, Down, PageUp, PageDown, Home, End, Other };
 
-// What a key press does to the focus: where it rests afterwards, and the widget to
-// invoke (-1 for none). Tab walks the interactive widgets; Enter and Space invoke the
-// focused one only while it may act, and otherwise take the focus away from it.
+// How a key moves the shown card rows of a page cut to the screen.
+enum class ScrollMove { None, RowUp, RowDown, PageUp, PageDown, Top, Bottom };
+
+// What a key press does: where the focus rests afterwards, the widget to invoke (-1 for
+// none) and how the card rows scroll. Tab walks the interactive widgets; at the last
+// shown card's last action with rows below (or the first shown card's first action with
+// rows above) it scrolls one row instead, and the walk goes on on the new layout
+// (TabAfterScroll). Enter and Space invoke the focused widget only while it may act and
+// only on the first press, not the keyboard's auto-repeat; otherwise a disabled widget
+// loses the focus. Escape answers an open prompt with its Cancel. The arrows, Page
+// Up/Down, Home and End scroll.
 struct KeyStep {
   int focus = -1;
   int invoke = -1;
   bool handled = false;  // false: the key is not the page's
+  ScrollMove scroll = ScrollMove::None;
 };
-KeyStep StepForKey(const Page& page, int focus, PageKey key, bool shift);
+KeyStep StepForKey(const Page& page, int focus, PageKey key, bool shift, bool repeat);
+
+// The first shown card row a scroll asks for; the layout clamps it to the list and the
+// window steps back while an earlier row still fits. The page's own offset for None
+// or where nothing lies in that direction.
+int ScrolledOffset(const Page& page, ScrollMove move);
+
+// Where Tab goes on the layout made after its scroll: the widget after (before, when
+// `backwards`) the one that had the focus, or, if that one scrolled away, the first
+// (last) action of the shown cards.
+int TabAfterScroll(const Page& after, const WidgetIdentity& from, bool backwards);
+
+// Where the keyboard focus rests after a scroll: on its widget while that is still shown
+// and may act, else on the first action of the shown cards (-1 when they have none),
+// so a scroll never leaves a keyboard user with no focus.
+int FocusAfterScroll(const Page& after, const WidgetIdentity& focused);
 
 // True when `index` names a widget of the page that may act now (enabled, with an
 // action, of a clickable kind). Clicks, Enter and Space invoke only such widgets.

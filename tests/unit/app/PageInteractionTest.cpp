@@ -124,20 +124,142 @@ TEST(Keys, TabWalksEnterAndSpaceInvokeOnlyWhatMayAct) {
       {"Enter without focus is not the page's", -1, PageKey::Enter, false, {-1, -1, false}},
       {"Enter on the disabled button only drops the focus", 5, PageKey::Enter, false, {-1, -1, true}},
       {"another key is not the page's", 3, PageKey::Other, false, {3, -1, false}},
+      {"Escape without a prompt is not the page's", 3, PageKey::Escape, false, {3, -1, false}},
+      {"an arrow with nothing to scroll changes nothing", 3, PageKey::Down, false, {3, -1, true}},
   };
   for (const auto& c : cases) {
-    const KeyStep step = StepForKey(page, c.focus, c.key, c.shift);
+    const KeyStep step = StepForKey(page, c.focus, c.key, c.shift, false);
     EXPECT_EQ(step.focus, c.expected.focus) << c.what;
     EXPECT_EQ(step.invoke, c.expected.invoke) << c.what;
     EXPECT_EQ(step.handled, c.expected.handled) << c.what;
   }
 
   // Enter twice on "Install": the first press started it and the relayout disabled it.
-  const KeyStep first = StepForKey(page, 3, PageKey::Enter, false);
+  const KeyStep first = StepForKey(page, 3, PageKey::Enter, false, false);
   page.widgets[3].enabled = false;
-  const KeyStep second = StepForKey(page, first.focus, PageKey::Enter, false);
+  const KeyStep second = StepForKey(page, first.focus, PageKey::Enter, false, false);
   EXPECT_EQ(first.invoke, 3);
   EXPECT_EQ(second.invoke, -1);
+}
+
+// A page cut to the screen: rows 2 to 4 of 6 are shown, each card with an action and
+// a menu; row 3's menu is disabled, the prompt's Cancel and a footer link follow.
+Page CutPage(int firstShown, bool moreBelow) {
+  Page page;
+  page.scrollOffset = firstShown;
+  page.moreBelow = moreBelow;
+  page.widgets = {
+      Item(kCaptionButtonWidget, {334, 0, 380, 40}, kCloseWindow),          // 0
+      Item(kButtonWidget, {16, 50, 120, 80}, kCancelClose),                 // 1: the prompt's Cancel
+      Item(kCardWidget, {12, 90, 368, 400}, 0),                             // 2
+      Item(kTextWidget, {24, 100, 200, 120}, 0, true, "2"),                 // 3
+      Item(kButtonWidget, {280, 100, 330, 130}, kCardAction, true, "2"),    // 4
+      Item(kRoundButtonWidget, {334, 100, 364, 130}, kCardMenu, true, "2"), // 5
+      Item(kButtonWidget, {280, 200, 330, 230}, kCardAction, true, "3"),    // 6
+      Item(kRoundButtonWidget, {334, 200, 364, 230}, kCardMenu, false, "3"),// 7: disabled
+      Item(kButtonWidget, {280, 300, 330, 330}, kCardAction, true, "4"),    // 8
+      Item(kRoundButtonWidget, {334, 300, 364, 330}, kCardMenu, true, "4"), // 9
+      Item(kLinkWidget, {16, 420, 120, 436}, kContactSupport),              // 10
+  };
+  return page;
+}
+
+TEST(Keys, ScrollKeysTabAtTheEdgesEscapeAndAutoRepeat) {
+  const Page middle = CutPage(2, true);
+  const Page top = CutPage(0, true);
+  const Page bottom = CutPage(3, false);
+  const struct {
+    const char* what;
+    const Page& page;
+    int focus;
+    PageKey key;
+    bool shift, repeat;
+    KeyStep expected;
+  } cases[] = {
+      {"Tab past the last shown card scrolls a row", middle, 9, PageKey::Tab, false, false, {9, -1, true, ScrollMove::RowDown}},
+      {"Tab there with nothing below walks on", bottom, 9, PageKey::Tab, false, false, {10, -1, true}},
+      {"Tab inside the cards walks", middle, 6, PageKey::Tab, false, false, {8, -1, true}},
+      {"Shift+Tab before the first shown card scrolls back", middle, 4, PageKey::Tab, true, false, {4, -1, true, ScrollMove::RowUp}},
+      {"Shift+Tab there at the top walks on", top, 4, PageKey::Tab, true, false, {1, -1, true}},
+      {"Tab from no focus starts at the top", middle, -1, PageKey::Tab, false, false, {0, -1, true}},
+      {"Shift+Tab from no focus starts at the end", middle, -1, PageKey::Tab, true, false, {10, -1, true}},
+      {"held Enter does not act again", middle, 4, PageKey::Enter, false, true, {4, -1, true}},
+      {"held Space does not either", middle, 4, PageKey::Space, false, true, {4, -1, true}},
+      {"Escape answers the prompt with Cancel", middle, 8, PageKey::Escape, false, false, {8, 1, true}},
+      {"Escape without a focus too", middle, -1, PageKey::Escape, false, false, {-1, 1, true}},
+      {"held Escape does not act again", middle, 8, PageKey::Escape, false, true, {8, -1, true}},
+      {"Down scrolls a row", middle, 4, PageKey::Down, false, false, {4, -1, true, ScrollMove::RowDown}},
+      {"Up scrolls back a row", middle, -1, PageKey::Up, false, false, {-1, -1, true, ScrollMove::RowUp}},
+      {"Page Down", middle, 4, PageKey::PageDown, false, false, {4, -1, true, ScrollMove::PageDown}},
+      {"Page Up", middle, 4, PageKey::PageUp, false, false, {4, -1, true, ScrollMove::PageUp}},
+      {"Home", middle, 4, PageKey::Home, false, false, {4, -1, true, ScrollMove::Top}},
+      {"End", middle, 4, PageKey::End, false, false, {4, -1, true, ScrollMove::Bottom}},
+      {"Up at the top does not scroll", top, 4, PageKey::Up, false, false, {4, -1, true}},
+      {"Home at the top does not scroll", top, 4, PageKey::Home, false, false, {4, -1, true}},
+      {"Down at the end does not scroll", bottom, 4, PageKey::Down, false, false, {4, -1, true}},
+      {"End at the end does not scroll", bottom, 4, PageKey::End, false, false, {4, -1, true}},
+  };
+  for (const auto& c : cases) {
+    const KeyStep step = StepForKey(c.page, c.focus, c.key, c.shift, c.repeat);
+    EXPECT_EQ(step.focus, c.expected.focus) << c.what;
+    EXPECT_EQ(step.invoke, c.expected.invoke) << c.what;
+    EXPECT_EQ(step.handled, c.expected.handled) << c.what;
+    EXPECT_EQ(step.scroll, c.expected.scroll) << c.what;
+  }
+}
+
+TEST(Scrolling, OffsetsAskedForByEachMove) {
+  const Page middle = CutPage(2, true);  // three cards shown
+  const Page top = CutPage(0, true);
+  const Page bottom = CutPage(3, false);
+  const struct {
+    const char* what;
+    const Page& page;
+    ScrollMove move;
+    int offset;
+  } cases[] = {
+      {"a row down", middle, ScrollMove::RowDown, 3},   {"a row up", middle, ScrollMove::RowUp, 1},
+      {"a page down", middle, ScrollMove::PageDown, 5}, {"a page up stops at the top", middle, ScrollMove::PageUp, 0},
+      {"to the top", middle, ScrollMove::Top, 0},       {"none", middle, ScrollMove::None, 2},
+      {"up at the top", top, ScrollMove::RowUp, 0},     {"down at the end", bottom, ScrollMove::RowDown, 3},
+      {"a page down at the end", bottom, ScrollMove::PageDown, 3}, {"to the end at the end", bottom, ScrollMove::Bottom, 3},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ScrolledOffset(c.page, c.move), c.offset) << c.what;
+  // To the end asks for more than any list; the layout clamps it to the last row.
+  EXPECT_GT(ScrolledOffset(middle, ScrollMove::Bottom), 1000);
+  // A page without cards still moves a row at a time.
+  Page bare;
+  bare.scrollOffset = 1;
+  bare.moreBelow = true;
+  EXPECT_EQ(ScrolledOffset(bare, ScrollMove::PageDown), 2);
+}
+
+// After a scroll the focus is moved, never dropped: it stays on its widget while that
+// is shown, else goes to the first shown card's action; Tab goes on from where it was.
+TEST(Scrolling, FocusFollowsTheScroll) {
+  const Page shown = CutPage(2, true);
+  EXPECT_EQ(FocusAfterScroll(shown, {kCardMenu, -1, "4"}), 9);
+  EXPECT_EQ(FocusAfterScroll(shown, {kCardAction, -1, "1"}), 4);  // its card scrolled away
+  EXPECT_EQ(FocusAfterScroll(shown, {kCardMenu, -1, "3"}), 4);    // disabled now
+  Page noCards = CutPage(2, true);
+  noCards.widgets.resize(3);
+  EXPECT_EQ(FocusAfterScroll(noCards, {kCardAction, -1, "1"}), -1);
+
+  // Tab scrolled one row down from card 4's menu: the new row 5 shows after it.
+  Page below = CutPage(3, true);
+  below.widgets.insert(below.widgets.begin() + 10,
+                       {Item(kButtonWidget, {280, 400, 330, 430}, kCardAction, true, "5")});
+  EXPECT_EQ(TabAfterScroll(below, {kCardMenu, -1, "4"}, false), 10);
+  // Shift+Tab scrolled a row up from card 2's action: card 1's menu comes before it.
+  Page above = CutPage(1, true);
+  above.widgets.insert(above.widgets.begin() + 3,
+                       {Item(kButtonWidget, {280, 60, 330, 90}, kCardAction, true, "1"),
+                        Item(kRoundButtonWidget, {334, 60, 364, 90}, kCardMenu, true, "1")});
+  EXPECT_EQ(TabAfterScroll(above, {kCardAction, -1, "2"}, true), 4);
+  // Only one row fits: the widget Tab left scrolled away, and the new row's edge takes it.
+  EXPECT_EQ(TabAfterScroll(shown, {kCardMenu, -1, "1"}, false), 4);
+  EXPECT_EQ(TabAfterScroll(shown, {kCardAction, -1, "5"}, true), 9);
+  EXPECT_EQ(TabAfterScroll(noCards, {kCardAction, -1, "5"}, false), 0);
 }
 
 // A hover, press or focus move repaints the widgets it leaves and reaches, focus ring

@@ -49,7 +49,7 @@ LRESULT CALLBACK HostProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
     SetWindowLongPtrW(window, GWLP_USERDATA,
                       reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
   } else if (message == WM_KEYDOWN && host != nullptr) {
-    const KeyStep step = StepForKey(host->page, host->focus, PageKeyOf(wParam), false);
+    const KeyStep step = StepForKey(host->page, host->focus, PageKeyOf(wParam), false, IsKeyRepeat(lParam));
     if (step.handled) {
       host->focus = step.focus;
       if (step.invoke >= 0) {
@@ -147,6 +147,17 @@ TEST_F(PageKeyboard, TabAndEnterReachAndInvokeEveryButton) {
   PostKey('A');
   Pump();
   EXPECT_EQ(host_.invoked.size(), before + 1);
+
+  // Holding Enter: the keyboard's auto-repeat sends more key downs with bit 30 set, and
+  // they do not act again.
+  const std::size_t held = host_.invoked.size();
+  PostMessageW(window_, WM_KEYDOWN, VK_RETURN, 1);
+  for (int repeat = 0; repeat < 3; ++repeat) {
+    PostMessageW(window_, WM_KEYDOWN, VK_RETURN, static_cast<LPARAM>(0x40000001));
+  }
+  PostMessageW(window_, WM_KEYUP, VK_RETURN, static_cast<LPARAM>(0xC0000001u));
+  Pump();
+  EXPECT_EQ(host_.invoked.size(), held + 1);
 }
 
 // Keys queued before the menu opens are what its own loop reads: Up from a fresh menu
