@@ -36,20 +36,27 @@ bool WriteFlushed(const std::wstring& path, std::string_view bytes) {
 
 }  // namespace
 
-bool ReadWholeFile(const std::wstring& path, std::string& bytes) {
+WholeFileRead ReadWholeFileTelling(const std::wstring& path, std::string& bytes) {
   bytes.clear();
   KernelHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                FILE_ATTRIBUTE_NORMAL, nullptr));
-  LARGE_INTEGER size{};
-  if (!file || !GetFileSizeEx(file.Get(), &size) || size.QuadPart < 0 ||
-      static_cast<unsigned long long>(size.QuadPart) > kMaxWholeFileBytes) {
-    return false;
+  if (!file) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? WholeFileRead::Missing
+                                                                          : WholeFileRead::Failed;
   }
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file.Get(), &size) || size.QuadPart < 0) return WholeFileRead::Failed;
+  if (static_cast<unsigned long long>(size.QuadPart) > kMaxWholeFileBytes) return WholeFileRead::TooLarge;
   if (!ReadAll(file.Get(), static_cast<std::size_t>(size.QuadPart), bytes)) {
     bytes.clear();
-    return false;
+    return WholeFileRead::Failed;
   }
-  return true;
+  return WholeFileRead::Read;
+}
+
+bool ReadWholeFile(const std::wstring& path, std::string& bytes) {
+  return ReadWholeFileTelling(path, bytes) == WholeFileRead::Read;
 }
 
 bool WriteFileAtomically(const std::wstring& path, std::string_view bytes) {

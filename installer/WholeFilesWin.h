@@ -15,6 +15,17 @@ inline constexpr std::size_t kMaxWholeFileBytes = 1048575;
 // An empty file is a success; a larger or unreadable one fails with `bytes` empty.
 [[nodiscard]] bool ReadWholeFile(const std::wstring& path, std::string& bytes);
 
+enum class WholeFileRead {
+  Read,      // `bytes` hold the whole file
+  Missing,   // neither the file nor its folder exists
+  TooLarge,  // larger than kMaxWholeFileBytes
+  Failed,    // there is something, but it could not be opened or read whole
+};
+
+// The same read, telling why it failed: a file that another program holds open without
+// sharing, for one, fails rather than counting as missing.
+[[nodiscard]] WholeFileRead ReadWholeFileTelling(const std::wstring& path, std::string& bytes);
+
 // Writes path + ".new" (no sharing), checks that every byte was written, flushes it and
 // moves it over `path` (replace, write through). On any failure the ".new" file is
 // deleted and the old file stays as it was.
