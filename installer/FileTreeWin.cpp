@@ -21,6 +21,23 @@ bool RemoveEntry(const std::wstring& path, DWORD attributes) {
   return DeleteFileW(path.c_str()) != FALSE;
 }
 
+// Flushing takes a handle with write access, which a read-only file refuses: a copy
+// keeps its source's attributes, so the read-only one is lifted for the flush and set
+// again after it.
+bool FlushFile(const std::wstring& path, DWORD attributes) {
+  const bool readOnly = (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+  if (readOnly && !SetFileAttributesW(path.c_str(), attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY))) {
+    return false;
+  }
+  bool flushed = false;
+  {
+    const KernelHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+    flushed = file && FlushFileBuffers(file.Get()) != FALSE;
+  }
+  return (!readOnly || SetFileAttributesW(path.c_str(), attributes) != FALSE) && flushed;
+}
+
 bool RemoveFolderTree(const std::wstring& path) {
   for (const WideFolderEntry& entry : ListFolder(path)) {
     const std::wstring child = Child(path, entry.name);
@@ -79,9 +96,7 @@ bool FlushTree(const std::wstring& path) {
     }
     return flushed;
   }
-  const KernelHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr));
-  return file && FlushFileBuffers(file.Get()) != FALSE;
+  return FlushFile(path, attributes);
 }
 
 bool RemoveTree(const std::wstring& path) {

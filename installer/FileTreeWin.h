@@ -31,7 +31,8 @@ struct WideFolderEntry {
 [[nodiscard]] bool CopyTree(const std::wstring& from, const std::wstring& to);
 
 // Every file at or below `path` written through to the disk (FlushFileBuffers); a
-// folder's entries by the same rule. False when anything could not be flushed.
+// folder's entries by the same rule; a read-only file stays read-only. False when
+// anything could not be flushed.
 [[nodiscard]] bool FlushTree(const std::wstring& path);
 
 // A missing path counts as removed. A file or a link (reparse point) loses its

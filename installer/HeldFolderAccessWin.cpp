@@ -50,6 +50,18 @@ HeldFolderAccess::Kind KindOf(HANDLE handle) {
   return HeldFolderAccess::Kind::File;
 }
 
+// The attributes a file carries (read-only, hidden, system, archive) given to its copy
+// once the copy is written and flushed: a read-only one can't be flushed after. Times
+// of zero leave the copy's own.
+bool CopyAttributes(HANDLE from, HANDLE to) {
+  constexpr DWORD kKept = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
+  FILE_BASIC_INFO source{};
+  if (!GetFileInformationByHandleEx(from, FileBasicInfo, &source, sizeof(source))) return false;
+  FILE_BASIC_INFO copy{};
+  copy.FileAttributes = (source.FileAttributes & kKept) != 0 ? source.FileAttributes & kKept : FILE_ATTRIBUTE_NORMAL;
+  return SetFileInformationByHandle(to, FileBasicInfo, &copy, sizeof(copy)) != FALSE;
+}
+
 }  // namespace
 
 HeldFolderAccess::Kind WinHeldFolderAccess::Keep(KernelHandle handle, Handle& entry) {
@@ -112,7 +124,7 @@ bool WinHeldFolderAccess::CopyFileInto(Handle file, Handle folder, const std::st
   KernelHandle made;
   const NTSTATUS status =
       OpenRelative(handles_[folder].Get(), name, {GENERIC_WRITE, FILE_CREATE, kNoFollow | FILE_NON_DIRECTORY_FILE}, made);
-  return status >= 0 && WriteWholeHandle(made.Get(), bytes);
+  return status >= 0 && WriteWholeHandle(made.Get(), bytes) && CopyAttributes(handles_[file].Get(), made.Get());
 }
 
 }  // namespace corvane

@@ -30,8 +30,9 @@ class HeldFolderAccess {
   virtual Kind Create(Handle folder, const std::string& name, Handle& entry) = 0;
   // The names in a held folder; false when it can't be listed.
   virtual bool List(Handle folder, std::vector<std::string>& names) = 0;
-  // Creates the file `name` in a held folder with the bytes of a held file, flushed to
-  // the disk; fails when the name is taken. A failed copy may leave part of it.
+  // Creates the file `name` in a held folder with the bytes and the attributes of a held
+  // file, flushed to the disk; fails when the name is taken. A failed copy may leave
+  // part of it.
   virtual bool CopyFileInto(Handle file, Handle folder, const std::string& name) = 0;
 };
 

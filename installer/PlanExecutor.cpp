@@ -75,6 +75,14 @@ bool RollBack(const std::vector<PlanStep>& steps, std::size_t count, const Moved
   return complete;
 }
 
+// After a complete rollback the plan's collection holds nothing but the folders and
+// records it made (its prepare removed any older one): it goes, so that no empty
+// collection is left in a folder the next operation would need rights to clear.
+void RemoveEmptiedCollection(const InstallPlan& plan, InstallFileSystem& fs) {
+  if (plan.backup.empty()) return;
+  static_cast<void>(fs.RemoveTree(plan.backup + std::string(kIncomingSuffix)));
+}
+
 // Runs the commit steps up to the first failure; false when one failed.
 bool RunCommit(const std::vector<PlanStep>& commit, InstallFileSystem& fs) {
   for (const PlanStep& step : commit) {
@@ -110,6 +118,7 @@ PlanResult RunPlan(const InstallPlan& plan, InstallFileSystem& fs) {
     if (failed) {
       result.failedStep = static_cast<int>(index);
       result.rolledBack = RollBack(plan.steps, index, digests, fs);
+      if (result.rolledBack) RemoveEmptiedCollection(plan, fs);
       return result;
     }
   }

@@ -12,7 +12,8 @@ namespace corvane {
 // nothing and reports nothingChanged. A move takes only a plain file whose SHA-256 it
 // reads first and keeps; its undo writes a new file with those bytes at the old place
 // (InstallFileSystem::CopyVerified) and fails, leaving what lies at the new place
-// there, when that has other bytes now.
+// there, when that has other bytes now. A complete rollback removes the plan's
+// collection (backup + ".incoming"), which then holds only what the plan made.
 [[nodiscard]] PlanResult RunPlan(const InstallPlan& plan, InstallFileSystem& fs);
 
 // Runs a plan that finishes or undoes a cut-short one: prepare failures are ignored, a

@@ -89,10 +89,26 @@ std::vector<DisplacedCopy> BackedUpCopies(const RecoveryTarget& target, const st
   return copies;
 }
 
-bool HoldsPartFile(const RecoveryTarget& target, DiscoveryReads& reads) {
-  const std::wstring part = Utf8ToPath(kPartFileName);
-  return std::any_of(target.pluginFolders.begin(), target.pluginFolders.end(), [&](const std::wstring& folder) {
-    return reads.KindOf(JoinPath(folder, part)) != PathKind::Missing;
+// The folders where this Illustrator's own plan may have left its part file: its own
+// Plug-ins folder (a first install) and those its collection displaced copies from (an
+// update puts the new file where the old one was). An additional plug-ins folder may be
+// switched on in another Illustrator too: a part file there that no copy of this
+// collection came from belongs to that other Illustrator's plan, and only its recovery
+// may finish or remove it.
+std::vector<std::string> OwnPartFolders(const RecoveryTarget& target, const std::vector<DisplacedCopy>& backedUp) {
+  std::vector<std::string> folders{PathToUtf8(target.pluginsFolder)};
+  for (const DisplacedCopy& copy : backedUp) {
+    const bool listed = std::any_of(folders.begin(), folders.end(), [&](const std::string& folder) {
+      return PlanPathKey(folder) == PlanPathKey(copy.origin);
+    });
+    if (!listed) folders.push_back(copy.origin);
+  }
+  return folders;
+}
+
+bool HoldsPartFile(const std::vector<std::string>& folders, DiscoveryReads& reads) {
+  return std::any_of(folders.begin(), folders.end(), [&](const std::string& folder) {
+    return !IsMissing(JoinPlanPath(folder, kPartFileName), reads);
   });
 }
 
@@ -159,11 +175,11 @@ RecoveryTraces ReadRecoveryTraces(const RecoveryTarget& target, DiscoveryReads& 
   RecoveryTraces traces;
   const std::string incoming = target.backup + std::string(kIncomingSuffix);
   traces.incoming = !target.backup.empty() && reads.KindOf(Utf8ToPath(incoming)) == PathKind::Folder;
-  traces.partFile = HoldsPartFile(target, reads);
   if (traces.incoming) {
     traces.done = reads.KindOf(Utf8ToPath(JoinPlanPath(incoming, kDoneMarkerName))) == PathKind::Folder;
     traces.backedUp = BackedUpCopies(target, incoming, reads, fs);
   }
+  traces.partFile = HoldsPartFile(OwnPartFolders(target, traces.backedUp), reads);
   traces.movingFiles = MovingFiles(target, incoming, traces.incoming, reads);
   return traces;
 }
@@ -184,10 +200,9 @@ InstallPlan BuildRecoveryPlan(const RecoveryTarget& target, const RecoveryTraces
     allBack = std::all_of(traces.backedUp.begin(), traces.backedUp.end(),
                           [](const DisplacedCopy& copy) { return copy.alreadyBack; });
   }
-  for (const std::wstring& folder : target.pluginFolders) {
-    const std::string utf8 = PathToUtf8(folder);
-    if (keptPart.empty() || PlanPathKey(utf8) != PlanPathKey(keptPart)) {
-      plan.prepare.push_back(Step(PlanOp::Remove, {}, JoinPlanPath(utf8, kPartFileName)));
+  for (const std::string& folder : OwnPartFolders(target, traces.backedUp)) {
+    if (keptPart.empty() || PlanPathKey(folder) != PlanPathKey(keptPart)) {
+      plan.prepare.push_back(Step(PlanOp::Remove, {}, JoinPlanPath(folder, kPartFileName)));
     }
   }
   for (const std::string& moving : traces.movingFiles) plan.prepare.push_back(Step(PlanOp::Remove, {}, moving));

@@ -32,7 +32,10 @@ struct DisplacedCopy {
 // What a cut-short plan left behind.
 struct RecoveryTraces {
   bool incoming = false;  // B + ".incoming" is a folder
-  bool partFile = false;  // a plug-in folder holds ".Tovalin.aip.part"
+  // ".Tovalin.aip.part" lies in Plug-ins or in a folder a displaced copy came from: the
+  // folders this Illustrator's own plan writes it to (an additional plug-ins folder
+  // may be another Illustrator's too, and so may a part file in it).
+  bool partFile = false;
   bool done = false;      // the collection carries the marker of a complete main phase
   // The displaced copies: in each subfolder of the collection named by a whole number
   // above 0, the first file (by name) that passes IsPluginFileName; by that number.
@@ -66,7 +69,8 @@ enum class RecoveryReach {
 // `pluginFileFound`) is finished: a complete part file in the first copy's folder is
 // renamed to Tovalin.aip. Otherwise it is undone: with PutBack each displaced copy
 // whose own place is empty goes back there (one whose place holds the same bytes counts
-// as back). The other part files and every temporary copy are removed.
+// as back). This plan's other part files (see RecoveryTraces::partFile) and every
+// temporary copy are removed.
 // The collection then becomes B when it still holds a displaced copy, and is removed,
 // leaving B as it was, when it holds none. Also empty when any path fails its rule or
 // B is not a backup entry.

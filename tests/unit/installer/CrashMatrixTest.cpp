@@ -109,6 +109,38 @@ TEST(InstallCrashMatrix, EveryCutAndEveryCutOfItsRecoveryEndsBeforeOrAfter) {
   }
 }
 
+// Two Illustrators with the same additional plug-ins folder switched on: an update or a
+// removal of the one whose copy is there, cut at every point, then the recoveries of
+// both at the next start, in either order. The other Illustrator's recovery leaves the
+// part file and the collection of the cut plan to that plan's own recovery, and both
+// Illustrators then load the same files.
+TEST(InstallCrashMatrix, AnIllustratorSharingTheAdditionalFolderLeavesAnotherPlansCutAlone) {
+  for (const Change change : {Change::Update, Change::Removal}) {
+    const Ends ends = EndsOf(change, Place::ExtraFolder);
+    for (const bool halfCopy : {false, true}) {
+      for (int cut = 1; cut <= ends.calls; ++cut) {
+        for (const bool otherFirst : {true, false}) {
+          const std::string where = std::string(NameOf(change)) + ", cut at call " + std::to_string(cut) +
+                                    (halfCopy ? " with half a copy" : "") +
+                                    (otherFirst ? ", the other Illustrator recovered first" : ", recovered first");
+          InstallScene scene(change, Place::ExtraFolder);
+          const IllustratorInstall other = scene.AddIllustratorSharingTheExtraFolder();
+          RunCut(scene, cut, halfCopy, where);
+          if (otherFirst) {
+            EXPECT_TRUE(scene.Recover(other)) << where;
+          }
+          ExpectRecoveredTwice(scene, ends, where);
+          if (!otherFirst) {
+            EXPECT_TRUE(scene.Recover(other)) << where;
+            ExpectBeforeOrAfter(scene, ends, where);
+          }
+          EXPECT_EQ(scene.LoadedPluginFiles(other), scene.LoadedPluginFiles()) << where;
+        }
+      }
+    }
+  }
+}
+
 // Illustrator running, or a folder that needs administrator rights: the cut stays as
 // it is, and a later recovery that can fix it does.
 TEST(InstallCrashMatrix, ARecoveryThatCanNotFixLeavesTheCutForOneThatCan) {

@@ -30,6 +30,26 @@ std::string Hex(const std::string& bytes) {
 
 }  // namespace
 
+void InstallScene::SwitchOnExtraFolder(const std::string& settingsFolder) {
+  fs.roamingFolder = L"C:\\Users\\ana\\AppData\\Roaming";
+  fs.AddFile(PathToUtf8(fs.roamingFolder) + "\\Adobe\\" + settingsFolder + "\\en_US\\x64\\Adobe Illustrator Prefs",
+             "/loadAdditionalPlugins 1\n/plugins [ " + std::to_string(extraFolder.size()) + "\n\t" + Hex(extraFolder) +
+                 "\n]\n");
+  fs.AddFolder(extraFolder);
+}
+
+IllustratorInstall InstallScene::AddIllustratorSharingTheExtraFolder() {
+  IllustratorInstall other;
+  other.productName = "Adobe Illustrator 2024";
+  other.version = "28.7.1";
+  other.folder = L"C:\\Program Files\\Adobe\\Adobe Illustrator 2024";
+  other.exePath = IllustratorProgramPath(other.folder);
+  fs.AddFile(PathToUtf8(other.exePath), "program");
+  fs.AddFolder(PathToUtf8(other.folder) + "\\Plug-ins");
+  SwitchOnExtraFolder("Adobe Illustrator 28 Settings");
+  return other;
+}
+
 InstallScene::InstallScene(Change made, Place place) : change(made) {
   install.productName = "Adobe Illustrator 2025";
   install.version = "29.2.1";
@@ -47,11 +67,7 @@ InstallScene::InstallScene(Change made, Place place) : change(made) {
   fs.AddFile(source, "new");
   targetFolder = pluginsFolder;
   if (place == Place::ExtraFolder) {
-    fs.roamingFolder = L"C:\\Users\\ana\\AppData\\Roaming";
-    fs.AddFile(PathToUtf8(fs.roamingFolder) + "\\Adobe\\Adobe Illustrator 29 Settings\\en_US\\x64\\Adobe Illustrator Prefs",
-               "/loadAdditionalPlugins 1\n/plugins [ " + std::to_string(extraFolder.size()) + "\n\t" + Hex(extraFolder) +
-                   "\n]\n");
-    fs.AddFolder(extraFolder);
+    SwitchOnExtraFolder("Adobe Illustrator 29 Settings");
     targetFolder = extraFolder;
   }
   if (change != Change::FirstInstall) fs.AddFile(targetFolder + "\\Tovalin.aip", "old");
@@ -69,12 +85,14 @@ InstallPlan InstallScene::Plan() {
   return BuildInstallPlan(source, PathToUtf8(target), copies, claimed);
 }
 
-bool InstallScene::Recover(bool illustratorRunning, bool writable) {
+bool InstallScene::Recover(bool illustratorRunning, bool writable) { return Recover(install, illustratorRunning, writable); }
+
+bool InstallScene::Recover(const IllustratorInstall& which, bool illustratorRunning, bool writable) {
   RecoveryChecks checks;
   checks.dataFolder = dataFolder;
   checks.illustratorRunning = [illustratorRunning] { return illustratorRunning; };
   checks.canWriteFolder = [writable](const std::wstring&) { return writable; };
-  return RecoverCutShortInstall(install, checks, fs, fs);
+  return RecoverCutShortInstall(which, checks, fs, fs);
 }
 
 bool InstallScene::RecoverBeforeOperation(bool illustratorRunning) {
@@ -101,9 +119,11 @@ std::multiset<std::string> InstallScene::LoadedPlugins() {
   return contents;
 }
 
-std::map<std::string, std::string> InstallScene::LoadedPluginFiles() {
+std::map<std::string, std::string> InstallScene::LoadedPluginFiles() { return LoadedPluginFiles(install); }
+
+std::map<std::string, std::string> InstallScene::LoadedPluginFiles(const IllustratorInstall& which) {
   std::map<std::string, std::string> files;
-  for (const std::wstring& file : FindPluginFiles(install, fs)) {
+  for (const std::wstring& file : FindPluginFiles(which, fs)) {
     files[PlanPathKey(PathToUtf8(file))] = fs.Content(PathToUtf8(file));
   }
   return files;

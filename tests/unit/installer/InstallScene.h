@@ -42,6 +42,11 @@ struct InstallScene {
   InstallPlan Plan();
   // Recovery at a start with Illustrator closed and writable folders (unless told).
   bool Recover(bool illustratorRunning = false, bool writable = true);
+  // The same for another Illustrator on this disk.
+  bool Recover(const IllustratorInstall& which, bool illustratorRunning = false, bool writable = true);
+  // A second Illustrator (2024, in C:\Program Files) whose preferences switch on the
+  // additional plug-ins folder too; its Plug-ins folder holds no copy.
+  IllustratorInstall AddIllustratorSharingTheExtraFolder();
   // Recovery before an operation, with folders that need administrator rights: a plan
   // goes to `elevatedCopy`, which stands in for the elevated copy (it reads the plan
   // back from its text, checks it as the elevated copy does and runs it on this disk).
@@ -53,6 +58,7 @@ struct InstallScene {
   std::multiset<std::string> LoadedPlugins();
   // The same by path key (PlanPathKey) and content.
   std::map<std::string, std::string> LoadedPluginFiles();
+  std::map<std::string, std::string> LoadedPluginFiles(const IllustratorInstall& which);
   // The plug-in files in the kept backup B, by relative key.
   std::map<std::string, std::string> BackedUpPlugins() const;
   // Files (not folders) below a folder, by relative key.
@@ -70,6 +76,10 @@ struct InstallScene {
   std::string backup;         // B
   std::string incoming;       // B + ".incoming"
   std::string source;
+
+ private:
+  // Writes preferences of the settings folder's Illustrator that list extraFolder.
+  void SwitchOnExtraFolder(const std::string& settingsFolder);
 };
 
 }  // namespace corvane::testing

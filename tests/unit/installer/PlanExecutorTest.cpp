@@ -35,12 +35,34 @@ TEST(RunPlan, FullDiskDuringTheCopyPutsTheOldFileBackAndLeavesTheBackupAlone) {
     EXPECT_EQ(ExitCodeOf(result), PlanExitCode::FailedAsBefore);
     EXPECT_EQ(scene.FilesIn(scene.pluginsFolder), pluginsBefore) << NameOf(change);
     EXPECT_EQ(scene.FilesIn(scene.backup), (Files{{"1/tovalin.aip", "older"}})) << NameOf(change);
-    // The collection the update left, emptied by the rollback, is removed by the next
-    // recovery; the kept backup stays.
-    EXPECT_TRUE(scene.Recover());
-    EXPECT_FALSE(scene.fs.IsFolder(scene.incoming));
-    EXPECT_EQ(scene.FilesIn(scene.backup), (Files{{"1/tovalin.aip", "older"}})) << NameOf(change);
-    EXPECT_EQ(scene.FilesIn(scene.pluginsFolder), pluginsBefore) << NameOf(change);
+  }
+}
+
+// An empty collection left by a rollback would make the next operation for an
+// Illustrator in a protected folder ask for rights only to clear it. A rollback
+// therefore leaves none, whichever call failed, the done marker made or not.
+TEST(RunPlan, ARollbackLeavesNoCollectionBehind) {
+  for (const Place place : {Place::PlugIns, Place::ExtraFolder}) {
+    for (const Change change : {Change::Update, Change::Removal}) {
+      InstallScene complete(change, place);
+      const InstallPlan completePlan = complete.Plan();
+      const int callsBefore = complete.fs.Calls();
+      ASSERT_TRUE(RunPlan(completePlan, complete.fs).committed);
+      int rolledBack = 0;
+      for (int call = 1; call <= complete.fs.Calls() - callsBefore; ++call) {
+        SCOPED_TRACE(std::string(NameOf(change)) + " " + NameOf(place) + ", call " + std::to_string(call) + " fails");
+        InstallScene scene(change, place);
+        const InstallPlan plan = scene.Plan();
+        scene.fs.FailCall(scene.fs.Calls() + call);
+        const PlanResult result = RunPlan(plan, scene.fs);
+        if (result.committed) continue;  // a commit step failed
+        if (!result.nothingChanged) ++rolledBack;
+        EXPECT_EQ(ExitCodeOf(result), PlanExitCode::FailedAsBefore);
+        EXPECT_FALSE(scene.fs.Exists(scene.incoming));
+        EXPECT_EQ(scene.FilesIn(scene.backup), (Files{{"1/tovalin.aip", "older"}}));
+      }
+      EXPECT_GE(rolledBack, 4) << "every main step failed once";
+    }
   }
 }
 

@@ -105,6 +105,27 @@ TEST(SecondVolume, AnUpdateAndARemovalMoveTheCopyIntoTheBackupOnC) {
   EXPECT_FALSE(PathExists(backup + L"\\1\\.Tovalin.aip.moving"));
 }
 
+// A read-only plug-in file crosses to the backup on C: as it is: the copy is flushed
+// though it can't be opened for writing, and stays read-only.
+TEST(SecondVolume, AReadOnlyPlugInFileMovesWithItsAttributes) {
+  SECOND_DRIVE_OR_SKIP(root);
+  ScratchFolder scratch;
+  SecondDriveFolder elsewhere(root);
+  const std::wstring installed = elsewhere / L"Plug-ins\\Tovalin.aip";
+  const std::wstring backup = scratch / L"Tovalin\\Backup\\Adobe Illustrator 2025";
+  PutFile(installed, "old");
+  ASSERT_TRUE(SetFileAttributesW(installed.c_str(), FILE_ATTRIBUTE_READONLY));
+  WinInstallFileSystem fs;
+  const PlanResult removed = RunPlan(BuildRemovePlan({Utf8(installed)}, Utf8(backup)), fs);
+  EXPECT_TRUE(removed.committed && !removed.commitIncomplete);
+  EXPECT_FALSE(PathExists(installed));
+  const std::wstring kept = backup + L"\\1\\Tovalin.aip";
+  EXPECT_EQ(FileText(kept), "old");
+  const DWORD attributes = GetFileAttributesW(kept.c_str());
+  EXPECT_TRUE(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0);
+  EXPECT_FALSE(PathExists(backup + L"\\1\\.Tovalin.aip.moving"));
+}
+
 // The elevated copy, as a black box, on an Illustrator found on the second drive: the
 // old copy crosses into this account's backup area on C: through its guarded file
 // system.
