@@ -36,6 +36,7 @@ ActionRoute RouteOf(int action) {
     case kRemoveOne:
     case kRemoveEverything:
     case kFindAgain:
+    case kStopBatch:
       return ActionRoute::Model;
     default:
       return ActionRoute::Nothing;

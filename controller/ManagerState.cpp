@@ -82,6 +82,8 @@ bool ManagerState::OperationRuns() const { return work_ != Work::None || removin
 bool ManagerState::IsBusy() const { return OperationRuns() || (closePrompt_ && closePrompt_->IsPending()); }
 
 bool ManagerState::MayStart(Action action, const std::string& key) const {
+  // Stopping is the one thing that needs a batch running, and it is asked only once.
+  if (action == Action::CancelBatch) return batchStop_ && !batchStop_->Requested();
   // One operation at a time: nothing starts while a change runs, a close prompt holds
   // one up, or the Manager's own update is on its way to replacing this Manager.
   if (IsBusy() || managerUpdating_) return false;
@@ -111,6 +113,8 @@ bool ManagerState::MayStart(Action action, const std::string& key) const {
                             SummaryOf(*removeAll_) == RemoveAllSummary::ManagerFailed);
     case Action::ManagerUpdate:
       return managerOffer_.offered;
+    case Action::CancelBatch:
+      return false;  // answered above
   }
   return false;
 }
@@ -133,6 +137,7 @@ void ManagerState::StartWork(Work work, std::set<std::string> keys) {
 void ManagerState::EndWork() {
   work_ = Work::None;
   workingOn_.clear();
+  batchStop_.reset();
   if (!OperationRuns()) notice_.clear();
 }
 
@@ -219,6 +224,9 @@ void ManagerState::InvokeAction(int action, const std::string& key) {
       return;
     case kReinstall:
       Reinstall(key);
+      return;
+    case kStopBatch:
+      CancelBatch();
       return;
     case kRemoveOne:
       // The confirmation asks first; the removal asks the gate again once confirmed.

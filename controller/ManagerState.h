@@ -96,6 +96,7 @@ class ManagerState {
     RemoveEverything,
     RetryRemoveAll,  // "Try again" after the removal of everything failed somewhere
     ManagerUpdate,   // the Manager's own update
+    CancelBatch,     // stopping a running install or update; the one action allowed while busy
   };
   [[nodiscard]] bool MayStart(Action action, const std::string& key = {}) const;
   // False while an install, update or removal runs; the page then says why.
@@ -122,6 +123,9 @@ class ManagerState {
   void Reinstall(const std::string& key);
   void InstallSelected();
   void UpdateAll();
+  // The busy line's "Cancel": asks the running install or update to stop at its next
+  // point that leaves every Illustrator as it was. Once; the completion tells the rest.
+  void CancelBatch();
 
   // Opening the plug-in's panel in a card's Illustrator.
   void Open(const std::string& key);
@@ -191,6 +195,7 @@ class ManagerState {
   void CompleteInstallOne(const std::string& key, bool update, InstallOutcome outcome);
   void CompleteInstallBatch(const std::vector<std::string>& keys, bool update, bool setup, InstallOutcome outcome);
   void ApplyWorkerRelease(const InstallOutcome& outcome);
+  void SetFailureNote(const std::string& key, const DownloadResult& result);
   [[nodiscard]] InstallJob MakeInstallJob(const std::vector<IllustratorInstall>& installs,
                                           bool setUpFirst = false) const;
   [[nodiscard]] std::string ReinstallRefusal(const IllustratorCard& card, bool& refused) const;
@@ -274,6 +279,8 @@ class ManagerState {
   HeaderStatus headerStatus_;
   std::string findError_;  // the folder chooser's message, shown with the empty list
   std::set<std::string> reinstallKeys_;
+  // The stop request of the install or update batch that runs now; null otherwise.
+  std::shared_ptr<StopRequest> batchStop_;
 
   // The removal of everything: the flow exists from its start until the user
   // dismisses it; removingAll_ marks it while its steps run.

@@ -98,6 +98,21 @@ void ManagerState::UpdateAll() {
   });
 }
 
+// A batch the user stopped changed nothing: that is said, not reported as a failure.
+void ManagerState::SetFailureNote(const std::string& key, const DownloadResult& result) {
+  if (result.kind == DownloadKind::Stopped) {
+    SetInfoNote(key, InstallFailureText(result), false);
+  } else {
+    SetNote(key, InstallFailureText(result), true);
+  }
+}
+
+void ManagerState::CancelBatch() {
+  if (!MayStart(Action::CancelBatch)) return;
+  batchStop_->Request();
+  Changed();
+}
+
 InstallJob ManagerState::MakeInstallJob(const std::vector<IllustratorInstall>& installs, bool setUpFirst) const {
   InstallJob job;
   job.setUpFirst = setUpFirst;
@@ -118,6 +133,7 @@ void ManagerState::InstallOne(const std::string& key, bool update) {
   }
   StartWork(update ? Work::Update : Work::Install, {key});
   const InstallJob job = MakeInstallJob({card->install});
+  batchStop_ = job.stop;
   Changed();
   RunInBackground<InstallOutcome>(
       callbacks_.startJob, callbacks_.post, liveness_.Watch(), [job] { return RunInstallJob(job); },
@@ -143,7 +159,7 @@ void ManagerState::CompleteInstallOne(const std::string& key, bool update, Insta
     SetNote(key, InstallSuccessText(kind, outcome.version, card != nullptr ? card->displayName : std::string()),
             false);
   } else {
-    SetNote(key, InstallFailureText(result), true);
+    SetFailureNote(key, result);
   }
   EndWork();
   RefreshIllustrators();
@@ -164,11 +180,11 @@ void ManagerState::InstallBatch(const std::vector<std::string>& keys, bool updat
     return;
   }
   StartWork(update ? Work::Update : Work::Install, {worked.begin(), worked.end()});
+  const InstallJob job = MakeInstallJob(installs, setup && setupNeeded_);
+  batchStop_ = job.stop;
   Changed();
   RunInBackground<InstallOutcome>(
-      callbacks_.startJob, callbacks_.post, liveness_.Watch(), [job = MakeInstallJob(installs, setup && setupNeeded_)] {
-        return RunInstallJob(job);
-      },
+      callbacks_.startJob, callbacks_.post, liveness_.Watch(), [job] { return RunInstallJob(job); },
       [this, worked, update, setup](InstallOutcome outcome) {
         CompleteInstallBatch(worked, update, setup, std::move(outcome));
       });
@@ -181,7 +197,7 @@ void ManagerState::CompleteInstallBatch(const std::vector<std::string>& keys, bo
   for (std::size_t index = 0; index < keys.size(); ++index) {
     const DownloadResult result = index < outcome.results.size() ? outcome.results[index] : MissingResult();
     if (!result.ok) {
-      SetNote(keys[index], InstallFailureText(result), true);
+      SetFailureNote(keys[index], result);
       continue;
     }
     anySucceeded = true;

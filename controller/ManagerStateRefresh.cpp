@@ -158,6 +158,9 @@ ManagerView ManagerState::View() const {
     view.infoNotice = Translate("Do not start Illustrator until this finishes.");
     view.warningNotice = notice_;
   }
+  // The busy line's "Cancel" stays, disabled, from the press until the batch ends.
+  if (batchStop_) view.stopLabel = Translate("Cancel");
+  view.stopEnabled = MayStart(Action::CancelBatch);
   // The bulk button is the main page's; the set-up page has only its own install.
   if (page_ == ManagerPage::Main) view.updateAllLabel = headerStatus_.bulkLabel;
   view.updateAllBlocked = !MayStart(Action::UpdateAll);

@@ -88,6 +88,8 @@ struct ManagerView {
   OperationNotices notices;
   std::string infoNotice;
   std::string warningNotice;
+  std::string stopLabel;  // empty: nothing running can be stopped
+  bool stopEnabled = false;
   std::string updateAllLabel;  // empty: no bulk button
   bool updateAllBlocked = false;
   bool removeEverythingEnabled = true;

@@ -100,11 +100,16 @@ float AddOperationNotices(PageBuilder& builder, const OperationNotices& notices,
   return y;
 }
 
-// The operation notices and the two single notices (what runs, why the window stays).
+// The operation notices, the two single notices (what runs, why the window stays) and,
+// right under the second, the "Cancel" that stops a running install or update.
 float AddPageNotices(PageBuilder& builder, const ManagerView& view, float y) {
   y = AddOperationNotices(builder, view.notices, y);
   y = AddSingleNotice(builder, view.infoNotice, NoticeTone::Info, y);
-  return AddSingleNotice(builder, view.warningNotice, NoticeTone::Warning, y);
+  y = AddSingleNotice(builder, view.warningNotice, NoticeTone::Warning, y);
+  if (view.stopLabel.empty()) return y;
+  const FilledButtonContent content{view.stopLabel, 13, false, kSecondaryButton, 0, kStopBatch, -1, view.stopEnabled};
+  AddFilledButton(builder, {12, y, 12 + FilledButtonWidth(builder.measurer, content), y + 32}, content);
+  return y + 44;
 }
 
 float AddSectionHeading(PageBuilder& builder, const ManagerView& view, float y) {

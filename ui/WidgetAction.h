@@ -29,6 +29,7 @@ enum WidgetAction : int {
   kFindAgain,
   kChooseFolder,
   kShowOtherCopy,
+  kStopBatch,
   kWidgetActionEnd,  // one past the last code
 };
 

@@ -5,6 +5,7 @@
 // member is guarded by one lock.
 #pragma once
 
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -145,6 +146,23 @@ class FakePlatform final : public ManagerPlatform {
     stopDuringFetch_ = fetchNumber;
     stop_ = stop;
   }
+  // The worker waits when it comes to this call ("fetch 1" for the first fetch, "plans"
+  // for the install plans) until the test lets it go on: what the user does meanwhile
+  // happens in the middle of that step.
+  void HoldAt(std::string call) {
+    const std::lock_guard lock(mutex_);
+    holdAt_ = std::move(call);
+  }
+  // Returns once the worker waits at the held call.
+  void WaitUntilHeld() {
+    std::unique_lock lock(mutex_);
+    held_.wait(lock, [this] { return holding_; });
+  }
+  void LetGo() {
+    const std::lock_guard lock(mutex_);
+    holdAt_.clear();
+    held_.notify_all();
+  }
   void SetInstalledCopy(bool installed) {
     const std::lock_guard lock(mutex_);
     installedCopy_ = installed;
@@ -283,9 +301,10 @@ class FakePlatform final : public ManagerPlatform {
   }
   DownloadResult FetchPluginFile(const ManagerEnvironment&, const ReleaseManifest& manifest,
                                  const IllustratorInstall& install, const std::wstring& workFolder) override {
-    const std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     ++fetches_;
     calls_.push_back("fetch " + install.productName);
+    WaitIfHeld("fetch " + std::to_string(fetches_), lock);
     if (stop_ != nullptr && fetches_ == stopDuringFetch_) {
       stop_->Request();
       DownloadResult stopped;
@@ -302,8 +321,9 @@ class FakePlatform final : public ManagerPlatform {
   }
   void ApplyPlans(const std::vector<IllustratorInstall>& installs, const std::vector<std::wstring>& sources,
                   const std::vector<std::wstring>&, std::vector<DownloadResult>& results) override {
-    const std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     calls_.push_back("plans");
+    WaitIfHeld("plans", lock);
     for (std::size_t index = 0; index < installs.size(); ++index) {
       DownloadResult& result = results[index];
       if (result.kind != DownloadKind::Ok) continue;
@@ -369,7 +389,18 @@ class FakePlatform final : public ManagerPlatform {
     calls_.push_back(call);
   }
 
+  void WaitIfHeld(const std::string& call, std::unique_lock<std::mutex>& lock) {
+    if (call != holdAt_) return;
+    holding_ = true;
+    held_.notify_all();
+    held_.wait(lock, [this, &call] { return holdAt_ != call; });
+    holding_ = false;
+  }
+
   std::mutex mutex_;
+  std::condition_variable held_;
+  std::string holdAt_;
+  bool holding_ = false;
   std::vector<DiscoveredIllustrator> illustrators_;
   std::map<std::wstring, std::uint32_t> running_;
   std::map<std::wstring, std::uint32_t> startAfterLook_;
