@@ -103,10 +103,13 @@ TEST_F(ControllerTest, CardMenuWaitsWhileAnUpdateRuns) {
   state->Install(Key(0));
   const std::vector<Offered> busy = Commands(CardMenuItems(View().installations[1]));
   EXPECT_EQ(busy, (std::vector<Offered>{{kOpenPluginCommand, false}, {kShowInExplorerCommand, true}, {kRemoveCommand, false}}));
-  const std::vector<std::string> before = platform->Calls();
   state->Open(Key(1));  // a menu opened before the update started
-  EXPECT_EQ(platform->Calls(), before) << "Illustrator is not started during an update";
   RunCompletion();
+  // The update's worker appends its own calls meanwhile, so look only for the opening's.
+  for (const std::string& call : platform->Calls()) {
+    EXPECT_FALSE(call.starts_with("request ") || call.starts_with("start ") || call.starts_with("raise "))
+        << "Illustrator is not asked or started during an update: " << call;
+  }
   EXPECT_EQ(Commands(CardMenuItems(View().installations[1])).front(), (Offered{kOpenPluginCommand, true}));
 }
 
