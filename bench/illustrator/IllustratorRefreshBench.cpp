@@ -29,6 +29,7 @@
 #include "illustrator/DiscoveryReadsWin.h"
 #include "illustrator/IllustratorsWin.h"
 #include "illustrator/ProcessSnapshotWin.h"
+#include "illustrator/VersionFunctionsWin.h"
 #include "support/NormalizePath.h"
 #include "support/SettingsStoreWin.h"
 

@@ -28,6 +28,7 @@
 #include "releases/ReleaseServiceWin.h"
 #include "releases/UnpackArchiveWin.h"
 #include "service/DownloadLimits.h"
+#include "service/WinHttpFunctionsWin.h"
 #include "support/TextConversionWin.h"
 
 namespace corvane {
@@ -72,7 +73,7 @@ bool BareDownload(const ReleaseFile& file, std::vector<char>& buffer) {
   parts.dwHostNameLength = 256;
   parts.lpszUrlPath = path;
   parts.dwUrlPathLength = 4096;
-  if (!WinHttpCrackUrl(url.c_str(), 0, 0, &parts)) return false;
+  if (!corvane::WinHttpCrackUrl(url.c_str(), 0, 0, &parts)) return false;
   HINTERNET session = WinHttpOpen(L"floor", WINHTTP_ACCESS_TYPE_AUTOMATIC_PROXY, nullptr, nullptr, 0);
   HINTERNET connection = WinHttpConnect(session, host, parts.nPort, 0);
   HINTERNET request = WinHttpOpenRequest(connection, L"GET", path, nullptr, nullptr, nullptr, WINHTTP_FLAG_SECURE);
