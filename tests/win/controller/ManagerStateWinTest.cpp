@@ -201,9 +201,10 @@ TEST_F(ManagerStateWin, InstallsIntoTwoUpdatesWhenANewerReleaseAppearsAndReinsta
   EXPECT_EQ(RecordedVersion(program2025_), "1.2.0");
   EXPECT_EQ(RecordedVersion(programBeta_), "1.2.0");
 
-  // A newer release appears; the check finds it and "Update all" updates both.
+  // A newer release appears; the plug-in's "update" opening shows the main page (the
+  // set-up page has no bulk button), the check finds it and "Update all" updates both.
   UseScenario("newer");
-  state_->CheckForUpdates();
+  state_->Opened(ManagerOpening::Update, "", false);
   ASSERT_TRUE(Settle([&](const ManagerView& view) {
     return Offers(view, program2025_, CardButtonKind::Update) && Offers(view, programBeta_, CardButtonKind::Update) &&
            !view.updateAllLabel.empty();
