@@ -49,11 +49,11 @@ done
 
 # Windows benchmarks, each with the arguments of its fewest rounds for --once.
 windows_benchmarks=(
-  "first-paint|--runs 1 --idle-ms 1000"
+  "first-paint|--runs 1 --idle-ms 0"
   "install-plan|--runs 1"
   "illustrator-refresh|--runs 1 --idle 0"
   "plugin-fetch|--runs 1 --size-mib 1 --no-slow-drip"
-  "ui-thread|--runs 1 --idle 0 --installations 1"
+  "ui-thread|--runs 1 --idle 0 --installations 2"
   "page-layout|--runs 3"
 )
 for entry in "${windows_benchmarks[@]}"; do

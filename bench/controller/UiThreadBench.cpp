@@ -122,6 +122,9 @@ RunFigures RunOnce(const Options& options) {
   loop.Every(1000, [&state] { state->PollClose(); });
 
   state->StartUp(false);
+  // This program is not the installed Manager, so it starts on the set-up page, which
+  // has no bulk button: the plug-in's "update" opening shows the main page.
+  state->Opened(ManagerOpening::Update, "", false);
   const bool ready = loop.PumpUntil(
       [&] { return !state->IsBusy() && !state->View().updateAllLabel.empty(); }, 60s);
   if (!ready) {
