@@ -26,7 +26,7 @@ if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
   trap 'wineserver -k 2>/dev/null || true; stop_virtual_display' EXIT
 fi
 "$root/tools/wine/prepare-prefix.sh"
-wineserver -p 2>/dev/null
+wineserver -p 2>/dev/null || true  # already running when the caller keeps one up
 run="$root/tools/wine/run-in-prefix.sh"
 probe="$build/windows/bench/app/bench_first_paint.exe"
 floor="$build/windows/bench/app/bench_first_paint_floor.exe"
