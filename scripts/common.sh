@@ -105,6 +105,12 @@ start_release_service() {
   return 1
 }
 
+# True when something on this machine's network (this namespace) accepts connections
+# on the release service's port: a service left running by another run, say.
+release_service_port_taken() {
+  (exec 3<>/dev/tcp/127.0.0.1/8443) 2>/dev/null
+}
+
 stop_release_service() {
   [ -n "${release_service_pid:-}" ] && kill "$release_service_pid" 2>/dev/null && wait "$release_service_pid" 2>/dev/null
   release_service_pid=""

@@ -31,7 +31,7 @@ export CORVANE_TRUST_CERTIFICATE_EXE="$build/windows/tools/wine/trust-certificat
 
 on_display=0
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then on_display=1; else start_virtual_display; fi
-if pgrep -f 'tovalin-release-service --port 8443 ' >/dev/null; then
+if release_service_port_taken; then
   echo "Another local release service already listens on port 8443; stop it first." >&2
   exit 1
 fi

@@ -447,7 +447,7 @@ cases=("$@")
 [ ${#cases[@]} -gt 0 ] || cases=("${all_cases[@]}")
 
 started=$SECONDS
-if pgrep -f 'tovalin-release-service --port 8443 ' >/dev/null; then
+if release_service_port_taken; then
   echo "== end-to-end: FAILED (another local release service already listens on 8443)"
   exit 1
 fi
