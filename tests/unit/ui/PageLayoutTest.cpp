@@ -399,10 +399,15 @@ TEST_F(PageLayoutTest, GermanTextsAndLongNamesWrapOrCut) {
   const Widget* name = WithText(page, view.installations[0].name);
   ASSERT_NE(name, nullptr);
   EXPECT_TRUE(name->singleLine);
-  EXPECT_LE(name->rect.right, WithAction(page, kCardAction, 0)->rect.left);
+  // Too long for the room beside the button: the name takes the row's whole width (and
+  // is still cut there), the button moves under the texts, at the right.
+  EXPECT_FLOAT_EQ(name->rect.right, 356);
+  const Widget* button = WithAction(page, kCardAction, 0);
   const Widget* status = WithText(page, view.installations[0].statusLines[0]);
   ASSERT_NE(status, nullptr);
   EXPECT_GT(status->rect.Height(), 16);  // wrapped
+  EXPECT_FLOAT_EQ(button->rect.top, status->rect.bottom + 8);
+  EXPECT_FLOAT_EQ(button->rect.right, 356);
   EXPECT_EQ(status->textColor, Palette::For(false).Color(kUpdateOffered));
   const Widget* card = OfKind(page, kCardWidget).at(0);
   EXPECT_GE(card->rect.bottom, status->rect.bottom + 12);

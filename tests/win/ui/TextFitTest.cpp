@@ -95,5 +95,30 @@ TEST_F(TextFit, EveryPageFitsInEveryLanguage) {
   std::printf("%zu pages laid out, %zu with texts that do not fit\n", pages, failing);
 }
 
+// The card of an up-to-date Illustrator carries the most beside its name: the small
+// reinstall button, "Open" and "more". With a name of the usual length they all stay
+// on the name's line in every language (a long label there would push them under the
+// texts, or, without that, cut the name).
+TEST_F(TextFit, AnUpToDateCardKeepsItsButtonsBesideItsName) {
+  for (const std::string& language : SupportedLanguageCodes()) {
+    testing::LanguageGuard guard(language);
+    for (const testing::NamedView& named : testing::EveryPageView()) {
+      if (named.name != "main 3 cards") continue;
+      const CardView& card = named.view.installations.at(0);
+      ASSERT_EQ(card.buttonKind, CardButtonKind::Open);
+      const Page page = LayoutPage({named.view, false, 0, 0}, *renderer_);
+      const Widget* name = nullptr;
+      const Widget* button = nullptr;
+      for (const Widget& widget : page.widgets) {
+        if (widget.kind == kTextWidget && widget.text == card.name && name == nullptr) name = &widget;
+        if (widget.kind == kButtonWidget && widget.key == card.key && widget.text == card.buttonLabel) button = &widget;
+      }
+      ASSERT_NE(name, nullptr) << language;
+      ASSERT_NE(button, nullptr) << language;
+      EXPECT_LT(button->rect.top, name->rect.bottom) << language << ": \"" << button->text << "\" under the texts";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace corvane
