@@ -82,6 +82,10 @@ CardStatus ComposeCardStatus(const std::string& illustratorVersion, const std::s
   return status;
 }
 
+std::string CardButtonText(const CardStatus& status) {
+  return status.buttonKind == CardButton::Open ? Translate("Open") : status.buttonLabel;
+}
+
 HeaderStatus ComposeHeaderStatus(const std::vector<Availability>& cards) {
   HeaderStatus header;
   std::vector<int> installable;

@@ -35,6 +35,11 @@ struct CardStatus {
 [[nodiscard]] CardStatus ComposeCardStatus(const std::string& illustratorVersion, const std::string& pluginVersion,
                                            const ReleaseManifest* release);
 
+// The label on the card's own button: the short "Open" for the Open button (its long
+// form "Open Tovalin" names the same action in the card menu), otherwise `buttonLabel`.
+// Translated.
+[[nodiscard]] std::string CardButtonText(const CardStatus& status);
+
 // What the header's bulk button does: 1 "Install in all" (every installable or
 // updatable card), 2 "Update all" (every card with an update), 0 no button.
 enum class BulkKind : int { None = 0, InstallInAll = 1, UpdateAll = 2 };

@@ -100,7 +100,7 @@ CardView ManagerState::ViewOfCard(std::size_t index) const {
   view.statusLines = {card.status.statusLine};
   view.updateTone = card.status.tone == CardTone::UpdateOffered;
   view.buttonKind = static_cast<CardButtonKind>(card.status.buttonKind);
-  view.buttonLabel = card.status.buttonLabel;
+  view.buttonLabel = CardButtonText(card.status);
   view.buttonEnabled = MayStart(card.status.buttonKind == CardButton::Open ? Action::Open : Action::Install, card.key);
   view.openEnabled = MayStart(Action::Open, card.key);
   view.reinstallEnabled = MayStart(Action::Reinstall, card.key);

@@ -1,6 +1,7 @@
 #include "ui/CardListLayout.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "i18n/Translate.h"
 #include "service/Utf16.h"
@@ -50,21 +51,44 @@ void AddSelection(PageBuilder& builder, const CardView& card, float rowTop) {
   }
 }
 
-// The small reinstall button, the main button and the "more" button at the row's right.
-// Their places are measured from the right edge first, then they are added from left to
-// right: the keyboard focus walks the widgets in the order they were added, and that must
-// be the reading order. Returns the left edge of what it placed (the text column ends
-// before it).
-float AddRowButtons(PageBuilder& builder, const CardView& card, float rowTop) {
-  const bool hasMain = !card.buttonLabel.empty() && card.buttonKind != CardButtonKind::None;
-  const FilledButtonContent content{card.buttonLabel, 13, true, kPrimaryButton, 0, kCardAction, -1, card.buttonEnabled};
-  const float moreLeft = card.hasMore ? kInnerRight - 28 : kInnerRight;
-  const float mainRight = card.hasMore ? kInnerRight - 32 : kInnerRight;
-  const float mainLeft = hasMain ? mainRight - FilledButtonWidth(builder.measurer, content) : mainRight;
-  const float reinstallLeft = card.canReinstall ? mainLeft - 6 - 26 : mainLeft;
+// Where the small reinstall button, the main button and the "more" button go: measured
+// from the right edge leftwards.
+struct RowButtonPlaces {
+  bool hasMain;
+  float reinstallLeft;  // the left edge of all of them
+  float mainLeft;
+  float mainRight;
+  float moreLeft;
+};
+
+RowButtonPlaces PlaceRowButtons(TextMeasurer& measurer, const CardView& card, const FilledButtonContent& content) {
+  RowButtonPlaces places{};
+  places.hasMain = !card.buttonLabel.empty() && card.buttonKind != CardButtonKind::None;
+  places.moreLeft = card.hasMore ? kInnerRight - 28 : kInnerRight;
+  places.mainRight = card.hasMore ? kInnerRight - 32 : kInnerRight;
+  places.mainLeft = places.hasMain ? places.mainRight - FilledButtonWidth(measurer, content) : places.mainRight;
+  places.reinstallLeft = card.canReinstall ? places.mainLeft - 6 - 26 : places.mainLeft;
+  return places;
+}
+
+FilledButtonContent MainButtonContent(const CardView& card) {
+  return {card.buttonLabel, 13, true, kPrimaryButton, 0, kCardAction, -1, card.buttonEnabled};
+}
+
+// The left edge of the row's buttons at the right of the row.
+float RowButtonsLeft(TextMeasurer& measurer, const CardView& card) {
+  return PlaceRowButtons(measurer, card, MainButtonContent(card)).reinstallLeft;
+}
+
+// The small reinstall button, the main button and the "more" button, at the right of a
+// line that starts at `top`. They are added from left to right: the keyboard focus walks
+// the widgets in the order they were added, and that must be the reading order.
+void AddRowButtons(PageBuilder& builder, const CardView& card, float top) {
+  const FilledButtonContent content = MainButtonContent(card);
+  const RowButtonPlaces places = PlaceRowButtons(builder.measurer, card, content);
   if (card.canReinstall) {
-    Widget& reinstall =
-        AddWidget(builder.page, kButtonWidget, {reinstallLeft, rowTop + 4, reinstallLeft + 26, rowTop + 30});
+    Widget& reinstall = AddWidget(builder.page, kButtonWidget,
+                                  {places.reinstallLeft, top + 4, places.reinstallLeft + 26, top + 30});
     reinstall.buttonStyle = kPlainButton;
     reinstall.glyph = kRefreshGlyph;
     reinstall.fontSize = 12;
@@ -74,15 +98,15 @@ float AddRowButtons(PageBuilder& builder, const CardView& card, float rowTop) {
     reinstall.key = card.key;
     reinstall.enabled = card.reinstallEnabled;
   }
-  if (hasMain) {
-    Widget& button = AddFilledButton(builder, {mainLeft, rowTop + 1, mainRight, rowTop + 33}, content);
+  if (places.hasMain) {
+    Widget& button = AddFilledButton(builder, {places.mainLeft, top + 1, places.mainRight, top + 33}, content);
     button.key = card.key;
     button.tooltip = card.buttonKind == CardButtonKind::Open
                          ? Translate("Starts Illustrator if it is closed and opens the Tovalin panel.")
                          : card.buttonHint;
   }
   if (card.hasMore) {
-    Widget& more = AddWidget(builder.page, kRoundButtonWidget, {moreLeft, rowTop + 1, kInnerRight, rowTop + 33});
+    Widget& more = AddWidget(builder.page, kRoundButtonWidget, {places.moreLeft, top + 1, kInnerRight, top + 33});
     more.glyph = kMoreGlyph;
     more.fontFamily = FontFamily::Icon;
     more.fontSize = 16;
@@ -91,7 +115,6 @@ float AddRowButtons(PageBuilder& builder, const CardView& card, float rowTop) {
     more.action = kCardMenu;
     more.key = card.key;
   }
-  return reinstallLeft;
 }
 
 // The status under the name: a spinner with what runs, or the status lines. Returns
@@ -103,7 +126,8 @@ float AddStatus(PageBuilder& builder, const CardView& card, float x, float y, fl
     const std::string running = Translate(card.state == CardState::Removing   ? "Removing..."
                                           : card.state == CardState::Updating ? "Updating..."
                                                                               : "Installing...");
-    return y + AddLineText(builder.page, x + 17, y, width - 17, running, 12, false, palette.Color(kMuted));
+    return y + AddWrappedText(builder.page, builder.measurer, x + 17, y, width - 17, running, 12, false,
+                              palette.Color(kMuted));
   }
   for (const std::string& line : card.statusLines) {
     if (card.updateTone) {
@@ -152,10 +176,22 @@ RowResult AddRow(PageBuilder& builder, const ManagerView& view, int index, float
   if (selection) AddSelection(builder, card, rowTop);
   Widget& icon = AddWidget(builder.page, kFileIconWidget, {columns.icon, rowTop + 1, columns.icon + 32, rowTop + 33});
   icon.iconPath = Utf8ToUtf16(card.iconPath);
-  const float buttonsLeft = selection ? kInnerRight : AddRowButtons(builder, card, rowTop);
-  const float textWidth = std::max(40.0f, buttonsLeft - 8 - columns.text);
+  // The name and the status take the room left of the buttons. A name that would be
+  // cut there (a long translation of the button, a long name) takes the whole width
+  // instead, and the buttons move to a line of their own under the texts, at the right.
+  const float besideButtons = std::max(40.0f, (selection ? kInnerRight : RowButtonsLeft(builder.measurer, card)) - 8 -
+                                                  columns.text);
+  const float nameWidth = builder.measurer.MeasureTextWidth(card.name, 13, true, FontFamily::Text);
+  const bool buttonsBelow = !selection && nameWidth > besideButtons;
+  const float textWidth = buttonsBelow ? kInnerRight - columns.text : besideButtons;
+  if (!selection && !buttonsBelow) AddRowButtons(builder, card, rowTop);
   AddLineText(builder.page, columns.text, rowTop, textWidth, card.name, 13, true, builder.palette.Color(kInk));
   float bottom = AddStatus(builder, card, columns.text, rowTop + 18, textWidth);
+  if (buttonsBelow) {
+    const float lineTop = bottom + 8;
+    AddRowButtons(builder, card, lineTop - 1);
+    bottom = lineTop + 32;
+  }
   bottom = std::max(bottom, rowTop + 34);
   const float afterRow = AddRowExtras(builder, card, bottom);
   const bool hasNoticeBlock = afterRow > bottom;
@@ -189,17 +225,12 @@ float AddEmptyList(PageBuilder& builder, const ManagerView& view, float top) {
   float y = top + 14;
   y += AddWrappedText(builder.page, builder.measurer, x, y, width, message, 13, false, palette.Color(kInk));
   if (!view.findAgainLabel.empty()) {
-    y += 10;
-    const FilledButtonContent findAgain{view.findAgainLabel, 13, true, kPrimaryButton, kRefreshGlyph, kFindAgain, -1,
-                                     true};
-    const float findWidth = FilledButtonWidth(builder.measurer, findAgain);
-    AddFilledButton(builder, {x, y, x + findWidth, y + 32}, findAgain);
+    std::vector<FilledButtonContent> buttons{
+        {view.findAgainLabel, 13, true, kPrimaryButton, kRefreshGlyph, kFindAgain, -1, true}};
     if (!view.chooseFolderLabel.empty()) {
-      const FilledButtonContent choose{view.chooseFolderLabel, 13, false, kSecondaryButton, 0, kChooseFolder, -1, true};
-      const float left = x + findWidth + 8;
-      AddFilledButton(builder, {left, y, left + FilledButtonWidth(builder.measurer, choose), y + 32}, choose);
+      buttons.push_back({view.chooseFolderLabel, 13, false, kSecondaryButton, 0, kChooseFolder, -1, true});
     }
-    y += 32;
+    y = AddButtonLines(builder, x, kInnerRight, y + 10, 8, buttons);
   }
   if (!view.findError.empty()) {
     y += 8;

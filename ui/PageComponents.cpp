@@ -87,12 +87,30 @@ Widget& AddFilledButton(PageBuilder& builder, WidgetRect rect, const FilledButto
   return button;
 }
 
+float AddButtonLines(PageBuilder& builder, float left, float right, float y, float gap,
+                     const std::vector<FilledButtonContent>& buttons) {
+  constexpr float kHeight = 32;
+  constexpr float kLineGap = 6;
+  if (buttons.empty()) return y;
+  float x = left;
+  for (const FilledButtonContent& content : buttons) {
+    const float width = FilledButtonWidth(builder.measurer, content);
+    if (x > left && x + width > right) {
+      x = left;
+      y += kHeight + kLineGap;
+    }
+    AddFilledButton(builder, {x, y, x + width, y + kHeight}, content);
+    x += width + gap;
+  }
+  return y + kHeight;
+}
+
 Widget& AddSpinner(Page& page, float x, float y, float side) {
   return AddWidget(page, kSpinnerWidget, {x, y, x + side, y + side});
 }
 
-float AddSectionTitle(PageBuilder& builder, float y) {
-  return AddLineText(builder.page, 16, y, 160, Translate("Illustrator"), 13, true, builder.palette.Color(kMuted));
+float AddSectionTitle(PageBuilder& builder, float y, float width) {
+  return AddLineText(builder.page, 16, y, width, Translate("Illustrator"), 13, true, builder.palette.Color(kMuted));
 }
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "ui/ManagerView.h"
 #include "ui/Page.h"
@@ -53,9 +54,16 @@ struct FilledButtonContent {
 float FilledButtonWidth(TextMeasurer& measurer, const FilledButtonContent& content);
 Widget& AddFilledButton(PageBuilder& builder, WidgetRect rect, const FilledButtonContent& content);
 
+// Filled buttons side by side from `left`, `gap` apart, 32 high; a button that would
+// pass `right` starts a new line at `left`, 6 below the last. Returns the bottom of the
+// last line (`y` when there are no buttons).
+float AddButtonLines(PageBuilder& builder, float left, float right, float y, float gap,
+                     const std::vector<FilledButtonContent>& buttons);
+
 Widget& AddSpinner(Page& page, float x, float y, float side);
 
-// "Illustrator" above a card list, muted and bold; returns its height.
-float AddSectionTitle(PageBuilder& builder, float y);
+// "Illustrator" above a card list at x 16, muted and bold, on one line `width` wide;
+// returns its height.
+float AddSectionTitle(PageBuilder& builder, float y, float width);
 
 }  // namespace corvane

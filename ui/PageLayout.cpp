@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "i18n/Translate.h"
 #include "ui/CardListLayout.h"
@@ -43,23 +44,16 @@ void AddHeader(Page& page, const ManagerView& view, const Palette& palette) {
   AddHeaderButton(page, kCaptionButtonWidget, {334, 0, 380, 40}, kCloseGlyph, 10, "Close", kCloseWindow, palette);
 }
 
-// A row of up to two buttons (primary, then secondary 8 to its right) at x 12; returns
-// the height the row takes with its gap, 0 when neither label is set.
+// A row of up to two buttons (primary, then secondary 8 to its right) at x 12; when the
+// two do not fit side by side, the secondary one goes to a line of its own. Returns the
+// height the row takes with its gap, 0 when neither label is set.
 float AddButtonRow(PageBuilder& builder, float y, std::string_view primary, int primaryAction, bool primaryEnabled,
                    std::string_view secondary, int secondaryAction) {
-  if (primary.empty() && secondary.empty()) return 0;
-  float x = 12;
-  if (!primary.empty()) {
-    const FilledButtonContent content{primary, 13, true, kPrimaryButton, 0, primaryAction, -1, primaryEnabled};
-    const float width = FilledButtonWidth(builder.measurer, content);
-    AddFilledButton(builder, {x, y, x + width, y + 32}, content);
-    x += width + 8;
-  }
-  if (!secondary.empty()) {
-    const FilledButtonContent content{secondary, 13, false, kSecondaryButton, 0, secondaryAction, -1, true};
-    AddFilledButton(builder, {x, y, x + FilledButtonWidth(builder.measurer, content), y + 32}, content);
-  }
-  return 44;
+  std::vector<FilledButtonContent> buttons;
+  if (!primary.empty()) buttons.push_back({primary, 13, true, kPrimaryButton, 0, primaryAction, -1, primaryEnabled});
+  if (!secondary.empty()) buttons.push_back({secondary, 13, false, kSecondaryButton, 0, secondaryAction, -1, true});
+  if (buttons.empty()) return 0;
+  return AddButtonLines(builder, 12, kPageWidth - 12, y, 8, buttons) - y + 12;
 }
 
 float AddSingleNotice(PageBuilder& builder, std::string_view text, NoticeTone tone, float y) {
@@ -112,14 +106,20 @@ float AddPageNotices(PageBuilder& builder, const ManagerView& view, float y) {
   return y + 44;
 }
 
+// The section title and, at the right, the bulk button; a long translation of the
+// button narrows the title's box so that the two never lie over each other.
 float AddSectionHeading(PageBuilder& builder, const ManagerView& view, float y) {
-  AddSectionTitle(builder, y);
-  if (!view.updateAllLabel.empty()) {
-    const TextButtonContent content{view.updateAllLabel, 12, true, kUpArrowGlyph, builder.palette.Color(kLinkText),
-                              kUpdateAll, -1, !view.updateAllBlocked};
-    const float width = TextButtonWidth(builder.measurer, content);
-    AddTextButton(builder, 368 - width, y - 4, 24, content);
+  constexpr float kTitleLeft = 16;
+  constexpr float kTitleWidth = 160;
+  if (view.updateAllLabel.empty()) {
+    AddSectionTitle(builder, y, kTitleWidth);
+    return y + 17 + 6;
   }
+  const TextButtonContent content{view.updateAllLabel, 12, true, kUpArrowGlyph, builder.palette.Color(kLinkText),
+                                  kUpdateAll, -1, !view.updateAllBlocked};
+  const float buttonLeft = 368 - TextButtonWidth(builder.measurer, content);
+  AddSectionTitle(builder, y, std::min(kTitleWidth, buttonLeft - 8 - kTitleLeft));
+  AddTextButton(builder, buttonLeft, y - 4, 24, content);
   return y + 17 + 6;
 }
 

@@ -35,6 +35,22 @@ TEST_F(ControllerTest, StartUpCleansRecoversRebuildsAndFetches) {
   EXPECT_EQ(View().installations.at(1).buttonLabel, "Install") << "the release reached the cards";
 }
 
+// The card's own button has the short label; the card menu names the same action in
+// full ("Open Tovalin"), and the card's name keeps the room beside the button.
+TEST_F(ControllerTest, AnInstalledCardsButtonSaysOpen) {
+  const LanguageGuard german("de");
+  platform->SetIllustrators({FoundIllustrator("2026", "30.1.0", "1.0.3"), FoundIllustrator("2025", "29.2.1", "1.0.2"),
+                             FoundIllustrator("2024", "28.7.1", "1.0.3")});
+  Start(Accepted(kRelease));
+  const ManagerView view = View();
+  ASSERT_EQ(view.installations.size(), 3u);
+  EXPECT_EQ(view.installations[0].buttonKind, CardButtonKind::Open);
+  EXPECT_EQ(view.installations[0].buttonLabel, Translate("Open"));
+  EXPECT_EQ(view.installations[1].buttonLabel, Translate("Update"));
+  EXPECT_EQ(view.installations[2].buttonLabel, Translate("Open")) << "installed without a build for it";
+  EXPECT_NE(Translate("Open"), Translate("Open Tovalin"));
+}
+
 TEST_F(ControllerTest, UpdateOpeningOnTheSetUpPageSwitchesToMainAndChecks) {
   platform->SetInstalledCopy(false);
   platform->SetIllustrators({FoundIllustrator("2025", "29.2.1", "1.0.3")});

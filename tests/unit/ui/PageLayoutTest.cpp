@@ -399,10 +399,15 @@ TEST_F(PageLayoutTest, GermanTextsAndLongNamesWrapOrCut) {
   const Widget* name = WithText(page, view.installations[0].name);
   ASSERT_NE(name, nullptr);
   EXPECT_TRUE(name->singleLine);
-  EXPECT_LE(name->rect.right, WithAction(page, kCardAction, 0)->rect.left);
+  // Too long for the room beside the button: the name takes the row's whole width (and
+  // is still cut there), the button moves under the texts, at the right.
+  EXPECT_FLOAT_EQ(name->rect.right, 356);
+  const Widget* button = WithAction(page, kCardAction, 0);
   const Widget* status = WithText(page, view.installations[0].statusLines[0]);
   ASSERT_NE(status, nullptr);
   EXPECT_GT(status->rect.Height(), 16);  // wrapped
+  EXPECT_FLOAT_EQ(button->rect.top, status->rect.bottom + 8);
+  EXPECT_FLOAT_EQ(button->rect.right, 356);
   EXPECT_EQ(status->textColor, Palette::For(false).Color(kUpdateOffered));
   const Widget* card = OfKind(page, kCardWidget).at(0);
   EXPECT_GE(card->rect.bottom, status->rect.bottom + 12);
@@ -428,6 +433,65 @@ TEST_F(PageLayoutTest, OperationNoticesComeFirstWithTheirButtons) {
   EXPECT_EQ(confirm->buttonStyle, kPrimaryButton);
   EXPECT_FLOAT_EQ(cancel->rect.left, confirm->rect.right + 8);
   EXPECT_GT(WithText(page, view.infoNotice)->rect.top, confirm->rect.bottom);
+}
+
+// Two buttons side by side stay on one line while they fit; otherwise the second starts
+// a line of its own, 6 below, at the row's left edge, and what follows moves down.
+TEST_F(PageLayoutTest, ButtonRowsWrapWhenTheirLabelsDoNotFitSideBySide) {
+  const std::string longLabel(30, 'x');  // 195 + 28 wide: two do not fit in 356, or in the card's 282
+  const struct {
+    std::string first;
+    std::string second;
+    bool wraps;
+  } rows[] = {{"Close and continue", "Cancel", false}, {longLabel, longLabel, true}};
+  for (const auto& row : rows) {
+    ManagerView prompt = MainView(1);
+    prompt.notices.promptText = "Close Illustrator 2014 to install Tovalin. Save your files first.";
+    prompt.notices.confirmLabel = row.first;
+    prompt.notices.cancelLabel = row.second;
+    ManagerView empty = MainView(0);
+    empty.findAgainLabel = row.first;
+    empty.chooseFolderLabel = row.second;
+    empty.findError = "That folder has no Adobe Illustrator in it.";
+    const struct {
+      const ManagerView& view;
+      int firstAction;
+      int secondAction;
+      std::string after;  // the text that follows the row
+      float left;
+    } cases[] = {{prompt, kConfirmClose, kCancelClose, Translate("Illustrator"), 12},
+                 {empty, kFindAgain, kChooseFolder, empty.findError, 74}};
+    for (const auto& c : cases) {
+      const Page page = Lay(c.view);
+      const Widget* first = WithAction(page, c.firstAction);
+      const Widget* second = WithAction(page, c.secondAction);
+      ASSERT_NE(first, nullptr);
+      ASSERT_NE(second, nullptr);
+      EXPECT_FLOAT_EQ(first->rect.left, c.left);
+      if (row.wraps) {
+        EXPECT_FLOAT_EQ(second->rect.left, c.left) << row.first;
+        EXPECT_FLOAT_EQ(second->rect.top, first->rect.bottom + 6) << row.first;
+      } else {
+        EXPECT_FLOAT_EQ(second->rect.left, first->rect.right + 8) << row.first;
+        EXPECT_FLOAT_EQ(second->rect.top, first->rect.top) << row.first;
+      }
+      EXPECT_GT(WithText(page, c.after)->rect.top, second->rect.bottom) << row.first;
+    }
+  }
+}
+
+TEST_F(PageLayoutTest, ALongBulkLabelNarrowsTheSectionTitle) {
+  for (const std::size_t length : {10u, 30u}) {
+    ManagerView view = MainView(2);
+    view.updateAllLabel = std::string(length, 'x');
+    const Page page = Lay(view);
+    const Widget* bulk = WithAction(page, kUpdateAll);
+    const Widget* title = WithText(page, "Illustrator");
+    ASSERT_NE(bulk, nullptr);
+    ASSERT_NE(title, nullptr);
+    EXPECT_FLOAT_EQ(bulk->rect.right, 368);
+    EXPECT_FLOAT_EQ(title->rect.right, std::min(176.0f, bulk->rect.left - 8)) << length;
+  }
 }
 
 TEST_F(PageLayoutTest, BlockedBulkButtonIsShownDisabled) {
