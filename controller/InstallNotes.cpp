@@ -8,6 +8,13 @@ namespace {
 // Where the install engine keeps the copy it could not put back, as the user finds it.
 constexpr char kBackupFolderText[] = "%APPDATA%\\Tovalin\\Backup";
 
+std::string RightsOnShareText(const DownloadResult& result) {
+  return Translate(
+      "Nothing was changed: this needs administrator rights, which Tovalin does not use in a folder on a network share "
+      "({folder}).",
+      {{"folder", result.text}});
+}
+
 }  // namespace
 
 std::string InstallFailureText(const DownloadResult& result) {
@@ -26,6 +33,8 @@ std::string InstallFailureText(const DownloadResult& result) {
     case DownloadKind::RightsRefused:
     case DownloadKind::Stopped:
       return Translate("Nothing was changed.");
+    case DownloadKind::RightsOnShare:
+      return RightsOnShareText(result);
     case DownloadKind::NotPutIn:
       if (result.leftAsBefore) return Translate("Tovalin could not be put in. Everything was put back as it was.");
       return Translate("Tovalin could not be put in, and the old copy could not be put back - it is in {folder}.",
@@ -43,6 +52,8 @@ std::string RemoveFailureText(const DownloadResult& result) {
                        {{"illustrator", result.text}});
     case DownloadKind::RightsRefused:
       return Translate("Nothing was changed.");
+    case DownloadKind::RightsOnShare:
+      return RightsOnShareText(result);
     case DownloadKind::NotPutIn:
     default:
       break;

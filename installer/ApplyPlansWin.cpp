@@ -67,6 +67,42 @@ bool AllWritable(const std::vector<std::wstring>& folders, const PlanContext& co
   });
 }
 
+// The first folder of the plan that is not on a drive (on a network share); empty when
+// there is none.
+std::string ShareFolderOf(const InstallPlan& plan) {
+  for (const std::vector<PlanStep>* phase : {&plan.prepare, &plan.steps, &plan.commit}) {
+    for (const PlanStep& step : *phase) {
+      for (const std::string* path : {&step.from, &step.to}) {
+        if (!path->empty() && !IsDrivePath(*path)) return ParentPlanPath(*path);
+      }
+    }
+  }
+  return {};
+}
+
+void FailOnShare(DownloadResult& result, const std::string& folder) {
+  Fail(result, DownloadKind::RightsOnShare, true);
+  result.text = folder;
+}
+
+// The plan as the elevated copy can run it: it holds every folder it works in, which it
+// can't do on a network share. With the backup folder `backup` on a share, a plan that
+// displaces nothing does without the backup area (the caller found no collection to
+// clear). Empty, with the result failed, when a folder of the plan stays on a share.
+InstallPlan ForElevatedCopy(InstallPlan plan, const std::string& backup, DownloadResult& result) {
+  if (IsSharePath(backup)) {
+    plan = WithoutBackupArea(std::move(plan));
+    if (plan.steps.empty()) {
+      FailOnShare(result, ParentPlanPath(backup));
+      return {};
+    }
+  }
+  const std::string onShare = ShareFolderOf(plan);
+  if (onShare.empty()) return plan;
+  FailOnShare(result, onShare);
+  return {};
+}
+
 // A plan held back for the elevated copy and the backup folder it was made for.
 struct HeldPlan {
   InstallPlan plan;
@@ -108,6 +144,8 @@ std::wstring ApplyOne(const IllustratorInstall& install, const std::wstring& sou
     if (!result.ok) Fail(result, DownloadKind::NotPutIn, run.nothingChanged || run.rolledBack);
     return {};
   }
+  made.plan = ForElevatedCopy(std::move(made.plan), backup, result);
+  if (made.plan.steps.empty()) return {};
   const std::wstring planPath = workFolder + L"\\" + std::wstring(kPlanFileName);
   held.text = WritePlanText(made.plan);
   if (!WriteNewFile(planPath, held.text)) {

@@ -18,7 +18,10 @@ namespace corvane {
 // committed, otherwise kind RightsRefused (the prompt was declined) or NotPutIn with
 // `leftAsBefore`, and `installedPath`. An Illustrator without a work folder, without a
 // usable backup folder, with nothing to remove, or whose backup collection of an
-// earlier plan is still there gets NotPutIn and nothing is changed. The three lists
+// earlier plan is still there gets NotPutIn and nothing is changed. A plan that needs
+// the elevated copy and keeps a folder on a network share (the backup area of a data
+// folder there, when it displaces a copy) gets RightsOnShare with that folder, without
+// a prompt; with nothing to displace it goes without the backup area. The three lists
 // run parallel to `installs`; missing entries count as empty, and only Illustrators
 // with a result are worked on.
 void ApplyPlans(const std::vector<IllustratorInstall>& installs, const std::vector<std::wstring>& sources,

@@ -17,6 +17,10 @@ enum class DownloadKind : int {
   RightsRefused = 7,       // the user declined the administrator prompt
   NotPutIn = 8,            // no work folder, the archive not written, or the plan failed
   Stopped = 9,             // the user stopped the operation before this Illustrator was changed
+  // The change needs administrator rights and a folder of its plan lies on a network
+  // share (the backup area in a roaming folder on a server), where the elevated copy
+  // does not work; carries that folder. Nothing was changed.
+  RightsOnShare = 10,
 };
 
 struct DownloadResult {

@@ -57,7 +57,8 @@ bool IsOwnRecord(const PlanStep& step) {
 }
 
 bool IsOwnStep(const PlanStep& step, const InstallPlan& plan) {
-  if (!HasSafePaths(step)) return false;
+  // The elevated copy holds the folders it works in, which it can only do on a drive.
+  if (!HasSafePaths(step) || !HasDrivePaths(step)) return false;
   switch (step.op) {
     case PlanOp::Mkdir:
       return true;

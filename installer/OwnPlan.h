@@ -7,7 +7,7 @@
 namespace corvane {
 
 // True when the main phase is not empty (for a recovery plan: any phase), every step's
-// paths pass the plan path checks,
+// paths pass the plan path checks and start at a drive root (none on a network share),
 // and every step of all three phases has one of these shapes:
 //   mkdir   always
 //   copy    a plug-in file to "Tovalin.aip" or ".Tovalin.aip.part", in a plan that

@@ -54,7 +54,11 @@ bool DeleteOnClose(HANDLE handle) {
 }  // namespace
 
 bool PinnedPaths::Pin(const std::wstring& path) {
-  for (const std::wstring& folder : Ancestors(path)) {
+  // Without a drive root there is nothing to hold from the top down (a share, a device
+  // path): such a path is never taken as held.
+  const std::vector<std::wstring> folders = Ancestors(path);
+  if (folders.empty()) return false;
+  for (const std::wstring& folder : folders) {
     KernelHandle handle = OpenHeld(folder, 0);
     if (!handle) return IsMissing(GetLastError());  // what follows is made by the step itself
     DWORD attributes = 0;

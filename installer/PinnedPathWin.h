@@ -17,8 +17,8 @@ namespace corvane {
 class PinnedPaths {
  public:
   // False when a component is a reparse point, an ancestor is not a folder, or one
-  // can't be opened for a reason other than not existing. Paths must be fully
-  // qualified with a drive letter.
+  // can't be opened for a reason other than not existing, and for a path that does not
+  // start at a drive root ("C:\"), such as one on a network share.
   [[nodiscard]] bool Pin(const std::wstring& path);
 
  private:

@@ -1,6 +1,7 @@
 #include "installer/PlanBuilders.h"
 
 #include <utility>
+#include <vector>
 
 #include "installer/PlanPaths.h"
 
@@ -51,6 +52,12 @@ InstallPlan KeepIfSafe(InstallPlan plan) {
   const bool safe = StepsAreSafe(plan.prepare) && StepsAreSafe(plan.steps) && StepsAreSafe(plan.commit) &&
                     IsSafeOrEmpty(plan.installed) && IsSafeOrEmpty(plan.backup);
   return safe ? plan : InstallPlan{};
+}
+
+InstallPlan WithoutBackupArea(InstallPlan plan) {
+  if (!plan.backup.empty()) return {};
+  std::erase_if(plan.prepare, [](const PlanStep& step) { return IsBackupEntry(step.to); });
+  return plan;
 }
 
 InstallPlan BuildInstallPlan(const std::string& source, const std::string& target,

@@ -23,6 +23,12 @@ namespace corvane {
 // An empty plan when any path fails its rule (`steps` is empty without copies).
 [[nodiscard]] InstallPlan BuildRemovePlan(const std::vector<std::string>& copies, const std::string& backup);
 
+// The plan for a run that must not touch the backup area (the elevated copy, with the
+// backup area on a network share): a plan that displaces nothing, with the prepare
+// step that clears a left-over collection dropped; an empty plan when it displaces
+// copies, which need the backup area. The caller has made sure no collection is there.
+[[nodiscard]] InstallPlan WithoutBackupArea(InstallPlan plan);
+
 // The plan itself when every path in it passes its rule, otherwise an empty plan.
 [[nodiscard]] InstallPlan KeepIfSafe(InstallPlan plan);
 

@@ -124,6 +124,13 @@ bool IsConfinedStep(const PlanStep& step, const PlanConfinement& where) {
   return false;
 }
 
+bool AreOnDrives(const std::vector<PlanStep>& steps) {
+  for (const PlanStep& step : steps) {
+    if (!HasDrivePaths(step)) return false;
+  }
+  return true;
+}
+
 bool AreConfinedSteps(const std::vector<PlanStep>& steps, const PlanConfinement& where) {
   for (const PlanStep& step : steps) {
     if (!IsConfinedStep(step, where)) return false;
@@ -151,6 +158,10 @@ bool IsInsideFolder(std::string_view path, std::string_view folder) {
   const std::string folderKey = FolderKey(folder) + "/";
   return key.size() > folderKey.size() && key.starts_with(folderKey) && !HasShortenedComponent(key) &&
          !HasShortenedComponent(folderKey.substr(0, folderKey.size() - 1));
+}
+
+bool IsPlanOnDrives(const InstallPlan& plan) {
+  return AreOnDrives(plan.prepare) && AreOnDrives(plan.steps) && AreOnDrives(plan.commit);
 }
 
 bool IsConfinedPlan(const InstallPlan& plan, const PlanConfinement& where) {

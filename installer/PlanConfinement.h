@@ -49,4 +49,10 @@ void AddPluginFolders(PlanConfinement& where, const IllustratorInstall& install,
 // folder inside it: then no backup step passes.
 [[nodiscard]] bool IsConfinedPlan(const InstallPlan& plan, const PlanConfinement& where);
 
+// True when every path of every step starts at a drive root. The elevated copy holds
+// each folder on a step's paths open and checks it on its handle; on a network share
+// the server resolves links of its own, out of the client's sight, so nothing there
+// can be held that way, and a plan with a path on a share is not run.
+[[nodiscard]] bool IsPlanOnDrives(const InstallPlan& plan);
+
 }  // namespace corvane

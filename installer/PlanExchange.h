@@ -27,6 +27,9 @@ inline constexpr std::string_view kReasonNotOwn = "not Tovalin's own";
 inline constexpr std::string_view kReasonOutside = "outside its folders";
 // The plan, or the list that named it, is not the text the Manager wrote.
 inline constexpr std::string_view kReasonChanged = "changed since written";
+// A step of the plan names a path on a network share, where the elevated copy can't
+// hold the folders it works in.
+inline constexpr std::string_view kReasonOnShare = "on a network share";
 
 // What the Manager puts on the elevated copy's command line, after "--digests": the
 // SHA-256 of the file the command line names (the plans list, or the one plan), then

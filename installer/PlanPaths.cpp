@@ -12,20 +12,37 @@ std::string_view TrimTrailingSeparators(std::string_view path) {
 
 std::size_t LastSeparator(std::string_view path) { return path.find_last_of("/\\"); }
 
-// A drive letter, ":" and a separator. Windows reads "/" as "\", so a path that starts
-// with a separator in either spelling is refused: "//server/share" and "\\server\share"
-// (UNC), "//?/" and "\\.\" (device paths) and "\folder" (relative to the current drive).
-bool StartsAtDriveRoot(std::string_view path) {
+bool IsDriveRoot(std::string_view path) {
   if (path.size() < 3) return false;
   const char drive = path[0];
   const bool letter = (drive >= 'A' && drive <= 'Z') || (drive >= 'a' && drive <= 'z');
   return letter && path[1] == ':' && IsSeparator(path[2]);
 }
 
+// "\\server\share" at the start. Windows reads "/" as "\", so "//server/share" is the
+// same share. Device paths ("\\?\", "\\.\", "\??\") and a path relative to the
+// current drive ("\folder") are none.
+bool IsShareRoot(std::string_view path) {
+  if (path.size() < 2 || !IsSeparator(path[0]) || !IsSeparator(path[1])) return false;
+  const std::size_t serverEnd = path.find_first_of("/\\", 2);
+  if (serverEnd == std::string_view::npos) return false;
+  const std::string_view server = path.substr(2, serverEnd - 2);
+  if (server.empty() || server == "?" || server == ".") return false;
+  const std::size_t shareEnd = path.find_first_of("/\\", serverEnd + 1);
+  return (shareEnd == std::string_view::npos ? path.size() : shareEnd) > serverEnd + 1;
+}
+
+// How many separators, not counting a last one, a folder directly in the path's root
+// has: 1 for "C:\a", 4 for "\\server\share\a"; 0 when the path has no root.
+int RootFolderSeparators(std::string_view path) {
+  if (IsDriveRoot(path)) return 1;
+  return IsShareRoot(path) ? 4 : 0;
+}
+
 // A ":" after the drive names a stream of a file ("Tovalin.aip:x") or a device; "*" and
 // "?" are wildcards some calls expand. None belongs in a path the Manager makes.
 bool HasReservedCharacter(std::string_view path) {
-  return path.find_first_of(":*?", 2) != std::string_view::npos;
+  return path.find_first_of(":*?", IsDriveRoot(path) ? 2 : 0) != std::string_view::npos;
 }
 
 bool HasControlByte(std::string_view path) {
@@ -116,14 +133,19 @@ std::string ParentPlanPath(std::string_view path) {
 }
 
 bool IsSafePlanPath(std::string_view path) {
-  return IsSafePlanFolder(path) && InnerSeparatorCount(path) >= 2;
+  return IsSafePlanFolder(path) && InnerSeparatorCount(path) >= RootFolderSeparators(path) + 1;
 }
 
 bool IsSafePlanFolder(std::string_view path) {
-  return StartsAtDriveRoot(path) && !HasControlByte(path) && !HasReservedCharacter(path) &&
-         InnerSeparatorCount(TrimTrailingSeparators(path)) >= 1 && !HasParentComponent(path) &&
+  const int rootSeparators = RootFolderSeparators(path);
+  return rootSeparators > 0 && !HasControlByte(path) && !HasReservedCharacter(path) &&
+         InnerSeparatorCount(TrimTrailingSeparators(path)) >= rootSeparators && !HasParentComponent(path) &&
          !HasDeviceComponent(path);
 }
+
+bool IsDrivePath(std::string_view path) { return IsDriveRoot(path); }
+
+bool IsSharePath(std::string_view path) { return IsShareRoot(path); }
 
 bool HasSafePaths(const PlanStep& step) {
   switch (step.op) {
@@ -138,6 +160,10 @@ bool HasSafePaths(const PlanStep& step) {
       break;
   }
   return IsSafePlanPath(step.to);
+}
+
+bool HasDrivePaths(const PlanStep& step) {
+  return (step.from.empty() || IsDriveRoot(step.from)) && IsDriveRoot(step.to);
 }
 
 bool IsBackupEntry(std::string_view path) {

@@ -42,7 +42,8 @@ std::wstring AllowedPrefix() {
 // A line of the list as an accepted plan path (in long form), judged on both spellings:
 // the line itself must pass the path rule before its long form is looked up.
 bool AcceptedPlanPath(const std::string& line, const std::wstring& prefix, std::wstring& path) {
-  if (!IsSafePlanPath(line)) return false;
+  // Its answer file is written through held folders, which a share can't give.
+  if (!IsSafePlanPath(line) || !IsDrivePath(line)) return false;
   return IsAcceptedPlanLine(WideToUtf8(LongForm(WideInstallPath(line))), prefix, path);
 }
 
@@ -70,6 +71,7 @@ PlanFileOutcome RunPlanFileWithReason(const std::wstring& planPath, const Expect
   if (!IsListedPlanText(text, digests, index)) return {PlanExitCode::NotRun, kReasonChanged};
   InstallPlan plan;
   if (!ParsePlanText(text, plan)) return {PlanExitCode::NotRun, kReasonReadBack};
+  if (!IsPlanOnDrives(plan)) return {PlanExitCode::NotRun, kReasonOnShare};
   if (!IsOwnPlan(plan)) return {PlanExitCode::NotRun, kReasonNotOwn};
   if (!IsConfinedPlan(plan, ElevatedConfinement())) return {PlanExitCode::NotRun, kReasonOutside};
   PinnedInstallFileSystem fs(plan.sourceSha256);

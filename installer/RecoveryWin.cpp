@@ -6,6 +6,7 @@
 #include "installer/FileTreeWin.h"
 #include "installer/InstallFileSystemWin.h"
 #include "installer/InstallTempFolderWin.h"
+#include "installer/PlanConfinement.h"
 #include "installer/PlanExchange.h"
 #include "installer/PlanText.h"
 #include "installer/Recovery.h"
@@ -18,6 +19,8 @@ namespace {
 // The recovery plan run alone by the elevated copy; true when its answer says it
 // committed. Its work folder is removed afterwards.
 bool RunRecoveryElevated(const InstallPlan& plan, const PlanContext& context) {
+  // The elevated copy runs nothing on a network share: no prompt for a plan it refuses.
+  if (!IsPlanOnDrives(plan)) return false;
   const std::wstring folder = NewInstallTempFolder();
   if (folder.empty()) return false;
   const std::wstring planPath = folder + L"\\" + std::wstring(kPlanFileName);

@@ -99,6 +99,7 @@ extern const TextPair kTextsDe[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "Der Download ist beschädigt (Größe oder Prüfsumme stimmt nicht überein). Es wurde nichts installiert."},
     {"The download could not be unpacked. Nothing was installed.", "Der Download konnte nicht entpackt werden. Es wurde nichts installiert."},
     {"Nothing was changed.", "Es wurde nichts geändert."},
+    {"Nothing was changed: this needs administrator rights, which Tovalin does not use in a folder on a network share ({folder}).", "Es wurde nichts geändert: Dafür sind Administratorrechte nötig, und Tovalin verwendet sie nicht für einen Ordner auf einer Netzwerkfreigabe ({folder})."},
     {"Removing...", "Wird entfernt..."},
     {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "Beenden Sie zuerst {illustrator} – Tovalin wird entfernt, während Illustrator geschlossen ist."},
     {"Tovalin could not be taken out. Everything was left as it was.", "Tovalin konnte nicht entfernt werden. Alles ist geblieben, wie es war."},

@@ -100,6 +100,7 @@ extern const TextPair kTextsEn[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "The download is damaged (its size or checksum does not match). Nothing was installed."},
     {"The download could not be unpacked. Nothing was installed.", "The download could not be unpacked. Nothing was installed."},
     {"Nothing was changed.", "Nothing was changed."},
+    {"Nothing was changed: this needs administrator rights, which Tovalin does not use in a folder on a network share ({folder}).", "Nothing was changed: this needs administrator rights, which Tovalin does not use in a folder on a network share ({folder})."},
     {"Removing...", "Removing..."},
     {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "Quit {illustrator} first - Tovalin is taken out while Illustrator is closed."},
     {"Tovalin could not be taken out. Everything was left as it was.", "Tovalin could not be taken out. Everything was left as it was."},

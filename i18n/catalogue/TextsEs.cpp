@@ -99,6 +99,7 @@ extern const TextPair kTextsEs[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "La descarga está dañada (el tamaño o la suma de comprobación no coinciden). No se ha instalado nada."},
     {"The download could not be unpacked. Nothing was installed.", "No se pudo descomprimir la descarga. No se ha instalado nada."},
     {"Nothing was changed.", "No se ha cambiado nada."},
+    {"Nothing was changed: this needs administrator rights, which Tovalin does not use in a folder on a network share ({folder}).", "No se ha cambiado nada: se necesitan derechos de administrador, y Tovalin no los usa en una carpeta de un recurso compartido de red ({folder})."},
     {"Removing...", "Desinstalando..."},
     {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "Cierre primero {illustrator}: Tovalin se quita mientras Illustrator está cerrado."},
     {"Tovalin could not be taken out. Everything was left as it was.", "No se ha podido quitar Tovalin. Todo ha quedado como estaba."},

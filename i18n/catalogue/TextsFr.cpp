@@ -101,6 +101,7 @@ extern const TextPair kTextsFr[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "Le téléchargement est endommagé (sa taille ou sa somme de contrôle ne correspond pas). Rien n'a été installé."},
     {"The download could not be unpacked. Nothing was installed.", "Impossible de décompresser le téléchargement. Rien n'a été installé."},
     {"Nothing was changed.", "Aucune modification n'a été apportée."},
+    {"Nothing was changed: this needs administrator rights, which Tovalin does not use in a folder on a network share ({folder}).", "Aucune modification n'a été apportée\u00A0: cette opération exige des droits d'administrateur, que Tovalin n'utilise pas pour un dossier sur un partage réseau ({folder})."},
     {"Removing...", "Suppression..."},
     {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "Quittez d'abord {illustrator} – Tovalin est retiré lorsque Illustrator est fermé."},
     {"Tovalin could not be taken out. Everything was left as it was.", "Tovalin n'a pas pu être retiré. Tout est resté en l'état."},

@@ -99,6 +99,7 @@ extern const TextPair kTextsId[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "Unduhan rusak (ukuran atau checksum-nya tidak cocok). Tidak ada yang diinstal."},
     {"The download could not be unpacked. Nothing was installed.", "Unduhan tidak dapat diekstrak. Tidak ada yang diinstal."},
     {"Nothing was changed.", "Tidak ada yang diubah."},
+    {"Nothing was changed: this needs administrator rights, which Tovalin does not use in a folder on a network share ({folder}).", "Tidak ada yang diubah: ini memerlukan hak administrator, yang tidak digunakan Tovalin untuk folder di berbagi jaringan ({folder})."},
     {"Removing...", "Menghapus..."},
     {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "Tutup {illustrator} terlebih dahulu – Tovalin dikeluarkan saat Illustrator tertutup."},
     {"Tovalin could not be taken out. Everything was left as it was.", "Tovalin tidak dapat dikeluarkan. Semuanya dibiarkan seperti semula."},

@@ -99,6 +99,7 @@ extern const TextPair kTextsIt[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "Il download è danneggiato (le dimensioni o il checksum non corrispondono). Non è stato installato nulla."},
     {"The download could not be unpacked. Nothing was installed.", "Impossibile decomprimere il download. Non è stato installato nulla."},
     {"Nothing was changed.", "Non è stato modificato nulla."},
+    {"Nothing was changed: this needs administrator rights, which Tovalin does not use in a folder on a network share ({folder}).", "Non è stato modificato nulla: servono i diritti di amministratore, che Tovalin non usa per una cartella in una condivisione di rete ({folder})."},
     {"Removing...", "Rimozione in corso..."},
     {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "Chiudi prima {illustrator}: Tovalin viene tolto mentre Illustrator è chiuso."},
     {"Tovalin could not be taken out. Everything was left as it was.", "Non è stato possibile togliere Tovalin. Tutto è rimasto com'era."},

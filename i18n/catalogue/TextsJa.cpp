@@ -99,6 +99,7 @@ extern const TextPair kTextsJa[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "ダウンロードしたファイルが破損しています（サイズまたはチェックサムが一致しません）。何もインストールされていません。"},
     {"The download could not be unpacked. Nothing was installed.", "ダウンロードしたファイルを展開できませんでした。何もインストールされていません。"},
     {"Nothing was changed.", "何も変更されていません。"},
+    {"Nothing was changed: this needs administrator rights, which Tovalin does not use in a folder on a network share ({folder}).", "何も変更されていません。管理者権限が必要ですが、Tovalin はネットワーク共有上のフォルダー ({folder}) では管理者権限を使用しません。"},
     {"Removing...", "削除しています..."},
     {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "先に {illustrator} を終了してください。Tovalin は Illustrator を閉じている間に取り外されます。"},
     {"Tovalin could not be taken out. Everything was left as it was.", "Tovalin を取り外せませんでした。すべて元のままです。"},

@@ -99,6 +99,7 @@ extern const TextPair kTextsKo[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "다운로드한 파일이 손상되었습니다(크기 또는 체크섬이 일치하지 않음). 아무것도 설치되지 않았습니다."},
     {"The download could not be unpacked. Nothing was installed.", "다운로드한 파일의 압축을 풀 수 없습니다. 아무것도 설치되지 않았습니다."},
     {"Nothing was changed.", "변경된 내용이 없습니다."},
+    {"Nothing was changed: this needs administrator rights, which Tovalin does not use in a folder on a network share ({folder}).", "변경된 내용이 없습니다. 관리자 권한이 필요하지만 Tovalin은 네트워크 공유의 폴더({folder})에서는 관리자 권한을 사용하지 않습니다."},
     {"Removing...", "제거하는 중..."},
     {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "먼저 {illustrator}을(를) 종료하세요. Tovalin은 Illustrator가 닫혀 있을 때 제거됩니다."},
     {"Tovalin could not be taken out. Everything was left as it was.", "Tovalin을 제거할 수 없습니다. 모든 것이 그대로입니다."},

@@ -99,6 +99,7 @@ extern const TextPair kTextsNl[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "De download is beschadigd (de grootte of controlesom komt niet overeen). Er is niets geïnstalleerd."},
     {"The download could not be unpacked. Nothing was installed.", "De download kan niet worden uitgepakt. Er is niets geïnstalleerd."},
     {"Nothing was changed.", "Er is niets gewijzigd."},
+    {"Nothing was changed: this needs administrator rights, which Tovalin does not use in a folder on a network share ({folder}).", "Er is niets gewijzigd: hiervoor zijn beheerdersrechten nodig, en Tovalin gebruikt die niet voor een map op een netwerkshare ({folder})."},
     {"Removing...", "Verwijderen..."},
     {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "Sluit eerst {illustrator} af – Tovalin wordt verwijderd terwijl Illustrator gesloten is."},
     {"Tovalin could not be taken out. Everything was left as it was.", "Tovalin kon niet worden verwijderd. Alles is gebleven zoals het was."},

@@ -99,6 +99,7 @@ extern const TextPair kTextsPl[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "Pobrany plik jest uszkodzony (rozmiar lub suma kontrolna się nie zgadza). Niczego nie zainstalowano."},
     {"The download could not be unpacked. Nothing was installed.", "Nie można rozpakować pobranego pliku. Niczego nie zainstalowano."},
     {"Nothing was changed.", "Niczego nie zmieniono."},
+    {"Nothing was changed: this needs administrator rights, which Tovalin does not use in a folder on a network share ({folder}).", "Niczego nie zmieniono: wymaga to uprawnień administratora, których Tovalin nie używa w folderze w udziale sieciowym ({folder})."},
     {"Removing...", "Usuwanie..."},
     {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "Najpierw zamknij {illustrator} – Tovalin jest usuwany, gdy Illustrator jest zamknięty."},
     {"Tovalin could not be taken out. Everything was left as it was.", "Nie udało się usunąć Tovalin. Wszystko zostało bez zmian."},

@@ -99,6 +99,7 @@ extern const TextPair kTextsPt[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "O download está danificado (o tamanho ou a soma de verificação não confere). Nada foi instalado."},
     {"The download could not be unpacked. Nothing was installed.", "Não foi possível descompactar o download. Nada foi instalado."},
     {"Nothing was changed.", "Nada foi alterado."},
+    {"Nothing was changed: this needs administrator rights, which Tovalin does not use in a folder on a network share ({folder}).", "Nada foi alterado: isto requer direitos de administrador, que o Tovalin não usa numa pasta de uma partilha de rede ({folder})."},
     {"Removing...", "Removendo..."},
     {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "Feche primeiro o {illustrator} – o Tovalin é removido enquanto o Illustrator está fechado."},
     {"Tovalin could not be taken out. Everything was left as it was.", "Não foi possível remover o Tovalin. Tudo ficou como estava."},

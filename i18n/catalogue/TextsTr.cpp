@@ -99,6 +99,7 @@ extern const TextPair kTextsTr[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "İndirilen dosya bozuk (boyutu veya sağlama toplamı eşleşmiyor). Hiçbir şey yüklenmedi."},
     {"The download could not be unpacked. Nothing was installed.", "İndirilen dosya ayıklanamadı. Hiçbir şey yüklenmedi."},
     {"Nothing was changed.", "Hiçbir şey değiştirilmedi."},
+    {"Nothing was changed: this needs administrator rights, which Tovalin does not use in a folder on a network share ({folder}).", "Hiçbir şey değiştirilmedi: bunun için yönetici hakları gerekiyor ve Tovalin bu hakları ağ paylaşımındaki bir klasörde ({folder}) kullanmaz."},
     {"Removing...", "Kaldırılıyor..."},
     {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "Önce {illustrator} uygulamasından çıkın – Tovalin, Illustrator kapalıyken kaldırılır."},
     {"Tovalin could not be taken out. Everything was left as it was.", "Tovalin kaldırılamadı. Her şey olduğu gibi bırakıldı."},

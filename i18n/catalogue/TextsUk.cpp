@@ -99,6 +99,7 @@ extern const TextPair kTextsUk[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "Завантажений файл пошкоджено (не збігається розмір або контрольна сума). Нічого не інстальовано."},
     {"The download could not be unpacked. Nothing was installed.", "Не вдалося розпакувати завантажений файл. Нічого не інстальовано."},
     {"Nothing was changed.", "Нічого не змінено."},
+    {"Nothing was changed: this needs administrator rights, which Tovalin does not use in a folder on a network share ({folder}).", "Нічого не змінено: для цього потрібні права адміністратора, а Tovalin не використовує їх для папки в мережевій спільній папці ({folder})."},
     {"Removing...", "Видалення..."},
     {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "Спочатку закрийте {illustrator} – Tovalin видаляється, коли Illustrator закрито."},
     {"Tovalin could not be taken out. Everything was left as it was.", "Не вдалося видалити Tovalin. Усе залишилося як було."},

@@ -99,6 +99,7 @@ extern const TextPair kTextsVi[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "Tệp tải xuống bị hỏng (kích thước hoặc tổng kiểm tra không khớp). Chưa có gì được cài đặt."},
     {"The download could not be unpacked. Nothing was installed.", "Không thể giải nén tệp tải xuống. Chưa có gì được cài đặt."},
     {"Nothing was changed.", "Không có gì thay đổi."},
+    {"Nothing was changed: this needs administrator rights, which Tovalin does not use in a folder on a network share ({folder}).", "Không có gì thay đổi: việc này cần quyền quản trị, và Tovalin không dùng quyền đó cho thư mục trên vùng chia sẻ mạng ({folder})."},
     {"Removing...", "Đang gỡ bỏ..."},
     {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "Hãy thoát {illustrator} trước – Tovalin được gỡ bỏ khi Illustrator đã đóng."},
     {"Tovalin could not be taken out. Everything was left as it was.", "Không thể gỡ bỏ Tovalin. Mọi thứ vẫn giữ nguyên."},

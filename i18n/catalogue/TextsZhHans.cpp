@@ -99,6 +99,7 @@ extern const TextPair kTextsZhHans[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "下载的文件已损坏（大小或校验和不匹配）。未安装任何内容。"},
     {"The download could not be unpacked. Nothing was installed.", "无法解压下载的文件。未安装任何内容。"},
     {"Nothing was changed.", "未做任何更改。"},
+    {"Nothing was changed: this needs administrator rights, which Tovalin does not use in a folder on a network share ({folder}).", "未做任何更改：此操作需要管理员权限，而 Tovalin 不会对网络共享上的文件夹 ({folder}) 使用管理员权限。"},
     {"Removing...", "正在移除..."},
     {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "请先退出 {illustrator}。Tovalin 会在 Illustrator 关闭时移除。"},
     {"Tovalin could not be taken out. Everything was left as it was.", "无法移除 Tovalin。一切保持原样。"},

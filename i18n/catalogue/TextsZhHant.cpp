@@ -99,6 +99,7 @@ extern const TextPair kTextsZhHant[] = {
     {"The download is damaged (its size or checksum does not match). Nothing was installed.", "下載的檔案已損毀（大小或總和檢查碼不符）。未安裝任何項目。"},
     {"The download could not be unpacked. Nothing was installed.", "無法解壓縮下載的檔案。未安裝任何項目。"},
     {"Nothing was changed.", "未進行任何變更。"},
+    {"Nothing was changed: this needs administrator rights, which Tovalin does not use in a folder on a network share ({folder}).", "未進行任何變更：此操作需要系統管理員權限，而 Tovalin 不會對網路共用上的資料夾 ({folder}) 使用系統管理員權限。"},
     {"Removing...", "正在移除..."},
     {"Quit {illustrator} first - Tovalin is taken out while Illustrator is closed.", "請先結束 {illustrator}。Tovalin 會在 Illustrator 關閉時移除。"},
     {"Tovalin could not be taken out. Everything was left as it was.", "無法移除 Tovalin。一切維持原狀。"},

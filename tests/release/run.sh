@@ -3,7 +3,7 @@
 # with an Authenticode certificate (a throwaway CA and certificate made here), the
 # signature verifies and comes off again leaving the reproducible build, refused
 # signing leaves nothing behind, and the release offers the signed program under the
-# version it states. Prints one summary line; exit 0 only when every check passed.
+# version it states, only for the service address and download host it was built with. Prints one summary line; exit 0 only when every check passed.
 #   tests/release/run.sh [--reuse-builds]   (reuse: compare the last run's two builds again)
 # The first of the two builds is the test run's Release build (build/windows, brought up
 # to date here); the second is made from a copy of the sources in another folder.
@@ -85,6 +85,16 @@ manager = json.load(open('$work/release/release.json'))['manager']
 sys.exit(0 if manager['version'] == '$version' and manager['sha256'] == '$digest'
          and manager['url'].endswith('/TovalinManager-$version.exe') else 1)"
 check "the published program is the signed one" cmp -s "$work/release/TovalinManager-$version.exe" "$signed"
+# The program states the service address and download host of its build (the test
+# build's: https://localhost:8443 and localhost); a release for another service refuses it.
+check "a release for another service does not publish the program" bash -c "
+  ! '$build/native/tools/signing/tovalin-sign' release '$build/test-keys/release.secret' '$work/source' \
+      '$work/elsewhere' https://releases.example.com 1.2.0 --manager '$signed' >/dev/null 2>&1 &&
+    [ ! -e '$work/elsewhere/release.txt' ]"
+check "a release for another download host does not publish the program" bash -c "
+  ! '$build/native/tools/signing/tovalin-sign' release '$build/test-keys/release.secret' '$work/source' \
+      '$work/elsewhere' https://localhost:8443 1.2.0 --manager '$signed' --download-host downloads.example.com \
+      >/dev/null 2>&1 && [ ! -e '$work/elsewhere/release.txt' ]"
 
 echo "== release pipeline: $passed passed, $failed failed in $((SECONDS - started)) s"
 [ "$failed" -eq 0 ]

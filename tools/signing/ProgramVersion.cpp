@@ -163,10 +163,14 @@ std::optional<std::string> StringValue(std::string_view block, std::string_view 
 }  // namespace
 
 std::optional<std::string> ReadProductVersion(std::string_view program) {
+  return ReadVersionText(program, "ProductVersion");
+}
+
+std::optional<std::string> ReadVersionText(std::string_view program, std::string_view name) {
   const Bytes file(program);
   const std::optional<std::string_view> block = VersionResource(file);
   if (!block) return std::nullopt;
-  return StringValue(*block, "ProductVersion");
+  return StringValue(*block, name);
 }
 
 }  // namespace corvane::signing

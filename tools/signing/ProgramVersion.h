@@ -16,4 +16,8 @@ namespace corvane::signing {
 // bytes, so a damaged or hostile file gives nothing rather than a wrong read.
 [[nodiscard]] std::optional<std::string> ReadProductVersion(std::string_view program);
 
+// Any other text of that version resource's string table by its name ("ServiceAddress"),
+// under the same rules.
+[[nodiscard]] std::optional<std::string> ReadVersionText(std::string_view program, std::string_view name);
+
 }  // namespace corvane::signing

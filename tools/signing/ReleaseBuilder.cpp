@@ -106,6 +106,13 @@ bool ReadPluginFolders(const std::filesystem::path& source, PluginFolders& folde
   return true;
 }
 
+// Empty (not given), or a name with no scheme, port, path or blank.
+bool IsPlainHost(std::string_view host) {
+  return std::none_of(host.begin(), host.end(), [](char c) {
+    return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':' || c == '@';
+  });
+}
+
 bool CheckOptions(const ReleaseBuildOptions& options, std::string& error) {
   if (!IsValidVersion(options.version)) {
     error = "not a valid version: " + options.version;
@@ -117,6 +124,10 @@ bool CheckOptions(const ReleaseBuildOptions& options, std::string& error) {
     error = "the issue time is out of range";
   } else if (options.manager && !options.manager->version.empty() && !IsValidVersion(options.manager->version)) {
     error = "not a valid Manager version: " + options.manager->version;
+  } else if (!options.addresses.serviceUrl.empty() && !IsUsableBaseUrl(options.addresses.serviceUrl)) {
+    error = "the service address must be https, without a trailing \"/\": " + options.addresses.serviceUrl;
+  } else if (!IsPlainHost(options.addresses.downloadHost)) {
+    error = "not a host name: " + options.addresses.downloadHost;
   }
   return error.empty();
 }
@@ -173,6 +184,7 @@ bool CopyManager(const ReleaseBuildOptions& options, ManagerEntry& manager, std:
   }
   std::string version;
   if (!ChooseManagerVersion(*options.manager, program, version, error)) return false;
+  if (!CheckManagerAddresses(program, AddressesFor(options.baseUrl, options.addresses), error)) return false;
   const std::string name = ManagerProgramName(version);
   manager = {version, DownloadUrl(options.baseUrl, name), HexLower(Sha256(AsBytes(program)))};
   return WriteOutput(options.outputFolder / name, program, error);

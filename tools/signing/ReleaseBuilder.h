@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "tools/signing/ManagerAddresses.h"
 #include "tools/signing/ReleaseManifest.h"
 #include "tools/signing/Signing.h"
 
@@ -34,6 +35,9 @@ struct ReleaseBuildOptions {
   std::string kid = "r1";
   std::int64_t issuedAt = 0;  // seconds since 1970; also the release time
   std::optional<ManagerBuild> manager;
+  // What the Manager must have been built for; each one left empty is the base address,
+  // or its host.
+  ReleaseAddresses addresses;
 };
 
 // "Tovalin-<version>-<generation>-win.zip"

@@ -8,7 +8,11 @@
 //                                               prints "accept" or "reject: …"; exit 0 only on accept
 //   tovalin-sign release SECRET_FILE SOURCE_FOLDER OUTPUT_FOLDER BASE_URL VERSION
 //                        [--kid ID] [--iat N] [--manager EXE [VERSION]]
-//                                               writes the archives, release.json and release.txt
+//                        [--service-url URL] [--download-host HOST]
+//                                               writes the archives, release.json and release.txt;
+//                                               refuses a Manager built for another service
+//                                               address or download host (by default BASE_URL
+//                                               and its host)
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -115,6 +119,10 @@ bool ParseReleaseOptions(const std::vector<std::string>& options, signing::Relea
       build.kid = options[++i];
     } else if (options[i] == "--iat" && left >= 1) {
       if (!ParseWholeNumber(options[++i], build.issuedAt)) return false;
+    } else if (options[i] == "--service-url" && left >= 1) {
+      build.addresses.serviceUrl = options[++i];
+    } else if (options[i] == "--download-host" && left >= 1) {
+      build.addresses.downloadHost = options[++i];
     } else if (options[i] == "--manager" && left >= 1) {
       // The version may follow the program; without it the program's own is used.
       const bool versionFollows = left >= 2 && !options[i + 2].starts_with("--");
@@ -159,6 +167,7 @@ int main(int argc, char** argv) {
                "       tovalin-sign sign SECRET_FILE PAYLOAD_FILE\n"
                "       tovalin-sign verify PUBLIC_KEY KID TYPE DOCUMENT_FILE\n"
                "       tovalin-sign release SECRET_FILE SOURCE_FOLDER OUTPUT_FOLDER BASE_URL VERSION\n"
-               "                            [--kid ID] [--iat N] [--manager EXE [VERSION]]\n";
+               "                            [--kid ID] [--iat N] [--manager EXE [VERSION]]\n"
+               "                            [--service-url URL] [--download-host HOST]\n";
   return 2;
 }

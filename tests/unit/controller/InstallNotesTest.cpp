@@ -24,6 +24,9 @@ TEST(InstallNotesTest, EveryFailureKindHasItsText) {
        "The download is damaged (its size or checksum does not match). Nothing was installed."},
       {Failure(DownloadKind::NotUnpacked), "The download could not be unpacked. Nothing was installed."},
       {Failure(DownloadKind::RightsRefused), "Nothing was changed."},
+      {Failure(DownloadKind::RightsOnShare, "\\\\server\\share\\Users\\me\\AppData\\Roaming\\Tovalin\\Backup"),
+       "Nothing was changed: this needs administrator rights, which Tovalin does not use in a folder on a network share "
+       "(\\\\server\\share\\Users\\me\\AppData\\Roaming\\Tovalin\\Backup)."},
       {Failure(DownloadKind::NotPutIn, {}, true), "Tovalin could not be put in. Everything was put back as it was."},
       {Failure(DownloadKind::NotPutIn, {}, false),
        "Tovalin could not be put in, and the old copy could not be put back - it is in %APPDATA%\\Tovalin\\Backup."},
@@ -42,6 +45,9 @@ TEST(InstallNotesTest, RemovalFailuresSpeakOfTakingThePlugInOut) {
       {Failure(DownloadKind::IllustratorRunning, "Illustrator 2025"),
        "Quit Illustrator 2025 first - Tovalin is taken out while Illustrator is closed."},
       {Failure(DownloadKind::RightsRefused), "Nothing was changed."},
+      {Failure(DownloadKind::RightsOnShare, "\\\\server\\share\\Users\\me\\AppData\\Roaming\\Tovalin\\Backup"),
+       "Nothing was changed: this needs administrator rights, which Tovalin does not use in a folder on a network share "
+       "(\\\\server\\share\\Users\\me\\AppData\\Roaming\\Tovalin\\Backup)."},
       {Failure(DownloadKind::NotPutIn, {}, true), "Tovalin could not be taken out. Everything was left as it was."},
       {Failure(DownloadKind::NotPutIn, {}, false),
        "Tovalin could not be taken out completely - what was moved is in %APPDATA%\\Tovalin\\Backup."},

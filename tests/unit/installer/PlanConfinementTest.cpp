@@ -156,6 +156,38 @@ TEST(PlanConfinement, AttackerPlansOfOtherShapesFail) {
   }
 }
 
+// The elevated copy holds every folder on a step's paths from the drive root down; a
+// plan with any path on a network share is not for it, whatever its shape.
+TEST(PlanConfinement, APlanIsOnDrivesOnlyWithEveryPathOnADrive) {
+  const std::string share = "\\\\server\\share\\ana\\Tovalin\\Backup\\Adobe Illustrator 2025";
+  EXPECT_TRUE(IsPlanOnDrives(BuildInstallPlan(kSource, kPlugins, {kPlugins + "\\Tovalin.aip"}, kBackup)));
+  EXPECT_TRUE(IsPlanOnDrives(BuildRemovePlan({kExtra + "\\Tovalin.aip"}, kBackup)));
+  InstallPlan firstInstall = WithoutBackupArea(BuildInstallPlan(kSource, kPlugins, {}, share));
+  firstInstall.sourceSha256 = std::string(64, 'a');
+  EXPECT_TRUE(IsPlanOnDrives(firstInstall));
+  EXPECT_TRUE(IsOwnPlan(firstInstall));
+  EXPECT_TRUE(IsConfinedPlan(firstInstall, Here()));
+  const struct {
+    const char* why;
+    InstallPlan plan;
+  } cases[] = {
+      {"first install, collection cleared on the share", BuildInstallPlan(kSource, kPlugins, {}, share)},
+      {"update into a backup on the share", BuildInstallPlan(kSource, kPlugins, {kPlugins + "\\Tovalin.aip"}, share)},
+      {"removal into a backup on the share", BuildRemovePlan({kPlugins + "\\Tovalin.aip"}, share)},
+      {"plug-in folder on a share", BuildInstallPlan(kSource, "//server/share/Plug-ins", {}, kBackup)},
+      {"source on a share", BuildInstallPlan("\\\\server\\share\\x\\Tovalin.aip", kPlugins, {}, kBackup)},
+      {"origin record of a folder on a share",
+       BuildRemovePlan({"\\\\server\\share\\Plug-ins\\Tovalin.aip"}, kBackup)},
+  };
+  for (const auto& c : cases) {
+    ASSERT_FALSE(c.plan.steps.empty()) << c.why;
+    InstallPlan withDigest = c.plan;
+    withDigest.sourceSha256 = std::string(64, 'a');  // what makes a copy the Manager's own
+    EXPECT_FALSE(IsPlanOnDrives(withDigest)) << c.why;
+    EXPECT_FALSE(IsOwnPlan(withDigest)) << c.why;
+  }
+}
+
 TEST(PlanConfinement, NothingIsInsideWhenNothingWasFound) {
   const InstallPlan plan = BuildInstallPlan(kSource, kPlugins, {kPlugins + "\\Tovalin.aip"}, kBackup);
   EXPECT_FALSE(IsConfinedPlan(plan, PlanConfinement{}));

@@ -49,11 +49,11 @@ TEST(PlanPaths, SafePaths) {
       {"C:\\a\\", false},            // the last separator does not count
       {"C:a\\b\\c", false},          // relative to the drive's current folder
       {"a\\b\\c", false},            // relative
-      {"\\\\server\\share\\x", false},
-      // "/" and "\" are the same separator to Windows: UNC and device paths in every spelling.
+      {"\\\\server\\share\\x", false},  // a file directly in a share
       {"//server/share/x", false},
       {"/\\server\\share\\x", false},
       {"\\/server/share/x", false},
+      // "/" and "\" are the same separator to Windows: device paths in every spelling.
       {"\\\\?\\C:\\a\\b", false},
       {"//?/C:/a/b", false},
       {"\\\\.\\C:\\a\\b", false},
@@ -121,6 +121,53 @@ TEST(PlanPaths, SafeFolders) {
     EXPECT_EQ(IsSafePlanFolder(c.path), c.folder) << c.path;
     EXPECT_EQ(IsSafePlanPath(c.path), c.file) << c.path;
   }
+}
+
+// A data folder on a network share (a roaming profile, a redirected folder): the plans
+// the Manager runs itself keep their backups there. The share counts as the root, so a
+// file needs a folder between it and the share; device paths stay refused.
+TEST(PlanPaths, SharePaths) {
+  const struct {
+    std::string path;
+    bool folder;
+    bool file;
+    bool share;
+  } cases[] = {
+      {"\\\\server\\share\\Users\\me\\AppData\\Roaming\\Tovalin\\Backup\\AI.incoming\\1\\Tovalin.aip", true, true, true},
+      {"\\\\server\\share\\Tovalin\\Backup", true, true, true},
+      {"//server/share/Tovalin/Backup", true, true, true},
+      {"\\\\server/share\\Tovalin/Backup", true, true, true},  // mixed separators
+      {"/\\server\\share\\a\\b", true, true, true},
+      {"\\\\server\\share\\Tovalin", true, false, true},  // directly in the share
+      {"\\\\server\\share\\Tovalin\\", true, false, true},
+      {"\\\\server\\share\\", false, false, true},  // the share itself
+      {"\\\\server\\share", false, false, true},
+      {"\\\\server", false, false, false},
+      {"\\\\server\\\\a\\b", false, false, false},  // no share name
+      {"\\\\\\share\\a\\b", false, false, false},   // no server name
+      {"\\\\server\\share\\a\\..\\b\\c", false, false, true},
+      {"\\\\server\\share\\a\\NUL\\c", false, false, true},
+      {"\\\\server\\share\\a\\b\\c:stream", false, false, true},
+      {"\\\\ser:ver\\share\\a\\b", false, false, true},  // ":" is no part of a server name
+      {"\\\\server\\sh*re\\a\\b", false, false, true},
+      {"\\\\server\\share\\a\\b\nc", false, false, true},
+      // Device paths, also those naming a share or a drive, and the NT namespace.
+      {"\\\\?\\UNC\\server\\share\\a\\b", false, false, false},
+      {"//?/UNC/server/share/a/b", false, false, false},
+      {"\\\\?\\C:\\a\\b", false, false, false},
+      {"\\\\.\\C:\\a\\b", false, false, false},
+      {"\\\\.\\pipe\\a\\b", false, false, false},
+      {"\\??\\UNC\\server\\share\\a\\b", false, false, false},
+      {"\\server\\share\\a\\b", false, false, false},  // relative to the current drive
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsSafePlanFolder(c.path), c.folder) << c.path;
+    EXPECT_EQ(IsSafePlanPath(c.path), c.file) << c.path;
+    EXPECT_EQ(IsSharePath(c.path), c.share) << c.path;
+    EXPECT_FALSE(IsDrivePath(c.path)) << c.path;
+  }
+  EXPECT_TRUE(IsDrivePath("c:/a"));
+  EXPECT_FALSE(IsSharePath("C:\\a\\b"));
 }
 
 // Steps check each path by what it names: the folder a mkdir makes and the folder a

@@ -105,6 +105,39 @@ TEST(PlanText, BuildersGiveAnEmptyPlanForAnUnsafePath) {
   EXPECT_FALSE(BuildRemovePlan({"D:\\Extra Plug-ins\\Tovalin.aip"}, kBackup).Empty());
 }
 
+// A roaming folder on a server: the plans keep their backups on the share, in any
+// spelling of it, and their text reads back as written.
+TEST(PlanText, BackupsOnANetworkShare) {
+  for (const std::string root : {"\\\\server\\share\\Users\\ana\\AppData\\Roaming", "//server/share/Users/ana/AppData/Roaming",
+                                 "\\\\server/share\\Users/ana\\AppData\\Roaming"}) {
+    const std::string backup = root + "\\Tovalin\\Backup\\Adobe Illustrator 2025";
+    for (const InstallPlan& plan : {BuildInstallPlan(kSource, kTarget, {}, backup),
+                                    BuildInstallPlan(kSource, kTarget, {kTarget + "\\Tovalin.aip"}, backup),
+                                    BuildRemovePlan({kTarget + "\\Tovalin.aip"}, backup)}) {
+      ASSERT_FALSE(plan.steps.empty()) << root;
+      InstallPlan read;
+      ASSERT_TRUE(ParsePlanText(WritePlanText(plan), read)) << root;
+      EXPECT_EQ(WritePlanText(read), WritePlanText(plan)) << root;
+    }
+  }
+  // A device path to the same share is no plan path.
+  EXPECT_TRUE(BuildInstallPlan(kSource, kTarget, {}, "\\\\?\\UNC\\server\\share\\Tovalin\\Backup\\AI").Empty());
+}
+
+// The plan for the elevated copy while the backup area is on a share: a first install
+// goes without the clearing of a collection; a plan that displaces a copy has no form
+// without the backup area.
+TEST(PlanText, APlanWithoutTheBackupArea) {
+  const std::string backup = "\\\\server\\share\\ana\\Tovalin\\Backup\\Adobe Illustrator 2025";
+  const InstallPlan first = WithoutBackupArea(BuildInstallPlan(kSource, kTarget, {}, backup));
+  ASSERT_EQ(first.prepare.size(), 1u);
+  EXPECT_EQ(first.prepare[0].to, kTarget + "/.Tovalin.aip.part");
+  EXPECT_EQ(first.steps.size(), 3u);
+  EXPECT_EQ(first.installed, kTarget + "/Tovalin.aip");
+  EXPECT_TRUE(WithoutBackupArea(BuildInstallPlan(kSource, kTarget, {kTarget + "\\Tovalin.aip"}, backup)).Empty());
+  EXPECT_TRUE(WithoutBackupArea(BuildRemovePlan({kTarget + "\\Tovalin.aip"}, backup)).Empty());
+}
+
 // Texts that are not plans; each differs from a valid one in one way.
 TEST(PlanText, RefusesEverythingButItsOwnShape) {
   const std::string head = "tovalin.install-plan.v1\ninstalled\t\nbackup\t\n";
@@ -134,7 +167,7 @@ TEST(PlanText, RefusesEverythingButItsOwnShape) {
       {"file in a drive root", head + "step\tcopy\tC:\\a\\b\tD:\\Tovalin.aip\nend\n"},
       {"mkdir of a drive root", head + "step\tmkdir\t\tD:\\\nend\n"},
       {"relative record", head + "step\twrite\tPlug-ins\tC:\\a\\b\\origin\nend\n"},
-      {"share written with /", head + "step\tremove\t\t//server/share/Tovalin/Backup/AI\nend\n"},
+      {"file directly in a share written with /", head + "step\tcopy\tC:\\a\\b\t//server/share/Tovalin.aip\nend\n"},
       {"device path", head + "step\tcopy\tC:\\a\\b\t\\\\?\\C:\\a\\.Tovalin.aip.part\nend\n"},
       {"device path written with /", head + "step\tmkdir\t\t//?/C:/a\nend\n"},
       {"digest line in capitals", head + "SOURCE-SHA256\t" + std::string(64, 'a') + "\n" + step + "end\n"},

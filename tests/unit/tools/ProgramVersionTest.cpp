@@ -25,15 +25,26 @@ TEST(ProgramVersion, ReadsTheVersionResourcesProductVersion) {
   } cases[] = {
       {"plain", u"1.0.4", {}, "1.0.4"},
       {"pre-release", u"1.0.4-beta.1", {}, "1.0.4-beta.1"},
-      {"the same text elsewhere in the file is not the resource", u"1.0.4", {16, true, u"9.9.9"}, "1.0.4"},
-      {"no version resource", u"1.0.4", {24, true, u""}, std::nullopt},
-      {"no resource tree", u"1.0.4", {16, false, u""}, std::nullopt},
+      {"the same text elsewhere in the file is not the resource", u"1.0.4", {16, true, u"9.9.9", {}}, "1.0.4"},
+      {"no version resource", u"1.0.4", {24, true, u"", {}}, std::nullopt},
+      {"no resource tree", u"1.0.4", {16, false, u"", {}}, std::nullopt},
       {"empty text", u"", {}, std::nullopt},
       {"text beyond ASCII", u"1.0.\u00e9", {}, std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ReadProductVersion(TinyProgram(c.stated, c.shape)), c.expected) << c.what;
   }
+}
+
+TEST(ProgramVersion, ReadsOtherTextsOfTheResourceByName) {
+  TinyProgramShape shape;
+  shape.moreTexts = {{u"ServiceAddress", u"https://releases.example.com"}, {u"DownloadHost", u""}};
+  const std::string program = TinyProgram(u"1.0.4", shape);
+  EXPECT_EQ(signing::ReadVersionText(program, "ServiceAddress"), "https://releases.example.com");
+  EXPECT_EQ(signing::ReadVersionText(program, "DownloadHost"), std::nullopt);  // empty
+  EXPECT_EQ(signing::ReadVersionText(program, "Service"), std::nullopt);       // a name is matched whole
+  EXPECT_EQ(signing::ReadVersionText(program, "FileDescription"), "Tovalin Manager");
+  EXPECT_EQ(signing::ReadVersionText(program, "Comments"), std::nullopt);
 }
 
 TEST(ProgramVersion, NoFileCutShortOrNotAProgramGivesAWrongVersion) {

@@ -18,6 +18,15 @@ using testing::WriteTestFile;
 
 constexpr std::string_view kReleaseType = "tovalin.release";
 
+// A Manager program stating its version and the addresses it was built with.
+std::string ManagerProgram(std::u16string version, std::u16string service = u"https://localhost:8443",
+                           std::u16string host = u"localhost") {
+  testing::TinyProgramShape shape;
+  if (!service.empty()) shape.moreTexts.emplace_back(u"ServiceAddress", service);
+  if (!host.empty()) shape.moreTexts.emplace_back(u"DownloadHost", host);
+  return testing::TinyProgram(version, shape);
+}
+
 bool IsLowerHexDigest(const std::string& text) {
   return text.size() == 64 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
@@ -107,7 +116,7 @@ TEST(ReleaseBuilder, RebuildingTheSameInputGivesTheSameBytes) {
 
 TEST(ReleaseBuilder, TheManagerIsCopiedAndDescribedWithItsOwnVersion) {
   ReleaseScene scene;
-  const std::string program = "MZ pretend Manager";
+  const std::string program = ManagerProgram(u"1.0.4");
   WriteTestFile(scene.temp.Path() / "TovalinManager.exe", program);
   scene.options.manager = signing::ManagerBuild{scene.temp.Path() / "TovalinManager.exe", "1.0.4"};
   scene.options.kid = "r7";
@@ -123,7 +132,7 @@ TEST(ReleaseBuilder, TheManagerIsCopiedAndDescribedWithItsOwnVersion) {
 
 TEST(ReleaseBuilder, TheManagersVersionIsTheOneItsProgramStates) {
   ReleaseScene scene;
-  const std::string program = testing::TinyProgram(u"1.0.5-beta.2");
+  const std::string program = ManagerProgram(u"1.0.5-beta.2");
   WriteTestFile(scene.temp.Path() / "TovalinManager.exe", program);
   scene.options.manager = signing::ManagerBuild{scene.temp.Path() / "TovalinManager.exe", ""};
   ASSERT_TRUE(scene.Build());
@@ -132,6 +141,47 @@ TEST(ReleaseBuilder, TheManagersVersionIsTheOneItsProgramStates) {
   EXPECT_EQ(JsonString(manager, "version"), "1.0.5-beta.2");
   EXPECT_EQ(JsonString(manager, "url"), "https://localhost:8443/v1/download/TovalinManager-1.0.5-beta.2.exe");
   EXPECT_EQ(scene.Output("TovalinManager-1.0.5-beta.2.exe"), program);
+}
+
+// A Manager built for another service or download host would move every Manager that
+// updates to it away from this release's service: the release is not published.
+TEST(ReleaseBuilder, TheManagersBuiltInAddressesMustBeTheReleases) {
+  const struct {
+    const char* what;
+    std::string program;
+    signing::ReleaseAddresses given;
+    bool published;
+  } cases[] = {
+      {"the base address and its host", ManagerProgram(u"1.0.4"), {}, true},
+      {"a download host in other letter case", ManagerProgram(u"1.0.4", u"https://localhost:8443", u"LocalHost"), {},
+       true},
+      {"the addresses given", ManagerProgram(u"1.0.4", u"https://releases.example.com", u"downloads.example.com"),
+       {"https://releases.example.com", "downloads.example.com"}, true},
+      {"another service", ManagerProgram(u"1.0.4", u"https://releases.example.com"), {}, false},
+      {"the service with a trailing slash", ManagerProgram(u"1.0.4", u"https://localhost:8443/"), {}, false},
+      {"the service on another port", ManagerProgram(u"1.0.4", u"https://localhost:9443"), {}, false},
+      {"another download host", ManagerProgram(u"1.0.4", u"https://localhost:8443", u"downloads.example.com"), {},
+       false},
+      {"a service other than the one given", ManagerProgram(u"1.0.4"), {"https://releases.example.com", ""}, false},
+      {"a download host other than the one given", ManagerProgram(u"1.0.4"), {"", "downloads.example.com"}, false},
+      {"no service address stated", ManagerProgram(u"1.0.4", u""), {}, false},
+      {"no download host stated", ManagerProgram(u"1.0.4", u"https://localhost:8443", u""), {}, false},
+      {"no version resource", "MZ pretend Manager", {}, false},
+      {"an unusable service address given", ManagerProgram(u"1.0.4", u"http://localhost:8443"),
+       {"http://localhost:8443", ""}, false},
+      {"a download host with a port given", ManagerProgram(u"1.0.4", u"https://localhost:8443", u"localhost:8443"),
+       {"", "localhost:8443"}, false},
+  };
+  for (const auto& c : cases) {
+    ReleaseScene scene;
+    WriteTestFile(scene.temp.Path() / "TovalinManager.exe", c.program);
+    scene.options.manager = signing::ManagerBuild{scene.temp.Path() / "TovalinManager.exe", "1.0.4"};
+    scene.options.addresses = c.given;
+    std::string error;
+    EXPECT_EQ(scene.Build(&error), c.published) << c.what << ": " << error;
+    EXPECT_EQ(std::filesystem::exists(scene.options.outputFolder / "release.txt"), c.published) << c.what;
+    EXPECT_EQ(std::filesystem::exists(scene.options.outputFolder / "TovalinManager-1.0.4.exe"), c.published) << c.what;
+  }
 }
 
 TEST(ReleaseBuilder, ANewerReleaseReplacesTheDocumentAndLeavesNoPartFiles) {

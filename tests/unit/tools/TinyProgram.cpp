@@ -50,6 +50,7 @@ std::string ResourceSection(std::u16string_view productVersion, const TinyProgra
   Directory(section, 0x30, 0x409, 0x48);
   std::string block = StringEntry(u"FileDescription", u"Tovalin Manager");
   block += StringEntry(u"ProductVersion", productVersion);
+  for (const auto& [name, text] : shape.moreTexts) block += StringEntry(name, text);
   const std::size_t blockAt = codeDecoy + 0x100;
   Put(section, 0x48, kSectionAddress + static_cast<std::uint32_t>(blockAt), 4);
   Put(section, 0x4C, static_cast<std::uint32_t>(block.size()), 4);

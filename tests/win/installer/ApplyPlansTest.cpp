@@ -2,6 +2,8 @@
 // test that refuses the Illustrator folders), with a declined prompt, and with answers.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <iostream>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -10,9 +12,15 @@
 #include "illustrator/IllustratorInstall.h"
 #include "installer/ApplyPlansWin.h"
 #include "installer/DataFolderWin.h"
+#include "installer/FileTreeWin.h"
+#include "installer/InstallFileSystemWin.h"
+#include "installer/PinnedPathWin.h"
+#include "installer/PlanBuilders.h"
 #include "installer/PlanExchange.h"
+#include "installer/PlanText.h"
 #include "installer/WholeFilesWin.h"
 #include "PlanSite.h"
+#include "support/TextConversionWin.h"
 #include "TestFolders.h"
 
 namespace corvane::testing {
@@ -271,6 +279,127 @@ TEST(ApplyPlans, ACollectionTheRecoveryCouldNotCommitIsNeverCleared) {
   // A new plan would have cleared the collection first.
   EXPECT_EQ(FileText(operation.Backup(0) + L".incoming\\1\\Tovalin.aip"), "old");
   EXPECT_EQ(FileText(operation.Plugin(0)), "current");
+}
+
+// A roaming folder on a network share ("\\server\share\..."). The share comes from
+// CORVANE_SHARE ("\\localhost\name"); the test set-up makes it under Wine, which reads
+// "\\server\share" as the folder dosdevices\unc\server\share of its prefix. Without it
+// the cases are skipped and say why.
+std::wstring ShareRoot() {
+  const char* share = std::getenv("CORVANE_SHARE");
+  if (share == nullptr) return {};
+  const std::wstring root = Utf8ToWide(share);
+  return IsFolder(root) ? root : std::wstring();
+}
+
+#define SHARE_OR_SKIP(root)                                                                         \
+  const std::wstring root = ShareRoot();                                                            \
+  if (root.empty()) {                                                                               \
+    GTEST_SKIP() << "NOT TESTED: no network share (set CORVANE_SHARE to \\\\server\\share)";          \
+  }
+
+// The data folder of a user whose roaming folder is on the share, emptied at the end.
+class DataFolderOnShare {
+ public:
+  explicit DataFolderOnShare(const std::wstring& root)
+      : roaming_(root + L"\\Users\\ana-" + std::to_wstring(GetCurrentProcessId()) + L"\\AppData\\Roaming") {}
+  ~DataFolderOnShare() { static_cast<void>(RemoveTree(roaming_.substr(0, roaming_.rfind(L"\\AppData")))); }
+  DataFolderOnShare(const DataFolderOnShare&) = delete;
+  DataFolderOnShare& operator=(const DataFolderOnShare&) = delete;
+  std::string Path() const { return Utf8(roaming_ + L"\\Tovalin"); }
+  std::wstring Backup(const std::wstring& leaf) const { return roaming_ + L"\\Tovalin\\Backup\\" + leaf; }
+
+ private:
+  std::wstring roaming_;
+};
+
+// What Wine gives for a share, printed so that the run says what was proven: the share
+// is a folder, files on it are written and renamed atomically, it is another volume than
+// C:, and the elevated copy's pins refuse it.
+TEST(ShareDataFolder, TheShareIsAFolderOfItsOwnThatIsNeverPinned) {
+  SHARE_OR_SKIP(root);
+  ScratchFolder scratch;
+  DataFolderOnShare data(root);
+  const std::wstring file = Utf8ToWide(data.Path()) + L"\\probe.txt";
+  PutFile(file, "probe");
+  EXPECT_EQ(FileText(file), "probe");
+  EXPECT_TRUE(MoveFileExW(file.c_str(), (file + L".moved").c_str(), MOVEFILE_WRITE_THROUGH));
+  EXPECT_EQ(FileText(file + L".moved"), "probe");
+  PutFile(scratch / L"here.txt", "here");
+  EXPECT_FALSE(WinInstallFileSystem().OnOneVolume(Utf8(scratch / L"here.txt"), data.Path()));
+  PinnedPaths pins;
+  EXPECT_FALSE(pins.Pin(file + L".moved"));
+  std::cout << "share " << Utf8(root) << ": files written, read and renamed on it; another volume than C:\n";
+}
+
+// Plans the Manager runs itself: a first install, an update and a removal keep their
+// backups on the share, crossing from C: whole.
+TEST(ShareDataFolder, PlansRunHereKeepTheirBackupsOnTheShare) {
+  SHARE_OR_SKIP(root);
+  DataFolderOnShare data(root);
+  Operation operation;
+  operation.Add(L"Illustrator 2026", "", true);
+  operation.Add(L"Illustrator 2025", "old", true);
+  PlanContext context = operation.Context();
+  context.dataFolder = data.Path();
+  ApplyPlans(operation.installs, operation.sources, operation.workFolders, operation.results, context);
+  for (std::size_t index = 0; index < 2; ++index) {
+    EXPECT_TRUE(operation.results[index].ok) << index;
+    EXPECT_EQ(FileText(operation.Plugin(index)), "new") << index;
+  }
+  EXPECT_FALSE(PathExists(data.Backup(operation.Leaf(0))));
+  EXPECT_EQ(FileText(data.Backup(operation.Leaf(1)) + L"\\1\\Tovalin.aip"), "old");
+  EXPECT_TRUE(PathExists(data.Backup(operation.Leaf(1)) + L".owner"));
+
+  std::vector<DownloadResult> removal(1);
+  ApplyPlans({operation.installs[0]}, {}, {operation.workFolders[0]}, removal, context);
+  EXPECT_TRUE(removal[0].ok);
+  EXPECT_FALSE(PathExists(operation.Plugin(0)));
+  EXPECT_EQ(FileText(data.Backup(operation.Leaf(0)) + L"\\1\\Tovalin.aip"), "new");
+}
+
+// Through the elevated copy, which holds every folder it works in and can't on a share:
+// a first install goes to it without the backup area; an update, which needs a backup,
+// is not put before it (no prompt) and says why.
+TEST(ShareDataFolder, TheElevatedCopyInstallsWhenNoBackupIsNeeded) {
+  SHARE_OR_SKIP(root);
+  DataFolderOnShare data(root);
+  Operation operation;
+  operation.Add(L"Illustrator 2026", "", false);
+  operation.Add(L"Illustrator 2025", "old", false);
+  PlanContext context = operation.Context();
+  context.dataFolder = data.Path();
+  ApplyPlans(operation.installs, operation.sources, operation.workFolders, operation.results, context);
+  EXPECT_TRUE(operation.results[0].ok);
+  EXPECT_EQ(FileText(operation.Plugin(0)), "new");
+  EXPECT_EQ(FileText(operation.workFolders[0] + L"\\plan.txt.exit"), "0");
+  EXPECT_EQ(FileText(operation.workFolders[0] + L"\\plans.txt"), Utf8(operation.workFolders[0]) + "\\plan.txt\n");
+
+  const DownloadResult& update = operation.results[1];
+  EXPECT_FALSE(update.ok);
+  EXPECT_EQ(update.kind, DownloadKind::RightsOnShare);
+  EXPECT_TRUE(update.leftAsBefore);
+  EXPECT_EQ(update.text, data.Path() + "\\Backup");
+  EXPECT_EQ(FileText(operation.Plugin(1)), "old");
+  EXPECT_FALSE(PathExists(operation.workFolders[1] + L"\\plan.txt"));
+}
+
+// A plan with its backup on a share, put before the elevated copy by hand: not run, and
+// the answer says why.
+TEST(ShareDataFolder, TheElevatedCopyRefusesAPlanOnAShare) {
+  SHARE_OR_SKIP(root);
+  DataFolderOnShare data(root);
+  ScratchFolder scratch;
+  PlanSite site(scratch, L"Illustrator 2025");
+  PutFile(site.plugins + L"\\Tovalin.aip", "old");
+  const std::string backup = data.Path() + "\\Backup\\" + Utf8(UniqueBackupName(L"AI"));
+  InstallPlan plan = BuildInstallPlan(Utf8(site.source), Utf8(site.plugins), {Utf8(site.plugins + L"\\Tovalin.aip")}, backup);
+  plan.sourceSha256 = Sha256Hex(kNewPluginBytes);
+  ASSERT_FALSE(plan.steps.empty());
+  const std::vector<std::wstring> plans = {site.Write(WritePlanText(plan))};
+  EXPECT_EQ(RunList(WriteList(site.work / L"plans.txt", plans), plans), 0);
+  EXPECT_EQ(site.Answer(), "5 " + std::string(kReasonOnShare));
+  EXPECT_EQ(FileText(site.plugins + L"\\Tovalin.aip"), "old");
 }
 
 }  // namespace
