@@ -441,8 +441,130 @@ case_self_update() {
   check "the installed Manager is untouched by the update" same_file "$(installed_exe)" "$(e2e_exe)"
 }
 
+# ---- the command line for deployment tools ------------------------------------------
+
+# Runs the Manager with ARGUMENTS and a report file, waits for it and leaves its exit
+# code in `quiet_exit` and the report's Unix path in `report`. Fails the case when a
+# window shows during a "--quiet" run.
+quiet_run() {
+  report="$work/report-$current_case.json"
+  rm -f "$report"
+  e2e_start --program "$(installed_exe)" "$@" --report "Z:$report"
+  local shown=0
+  while ! e2e_process_gone "$manager_pid"; do
+    e2e_has_manager_window && shown=1
+    if [ "$SECONDS" -ge "$((quiet_started + 180))" ]; then kill "$manager_pid" 2>/dev/null; break; fi
+    sleep 0.2
+  done
+  wait "$manager_pid"
+  quiet_exit=$?
+  manager_pid=""
+  [[ " $* " == *" --quiet "* ]] && [ "$shown" = 1 ] && fail "a window showed during: $*"
+  echo "  $* -> exit $quiet_exit"
+  return 0
+}
+quiet_run_timed() { quiet_started=$SECONDS; quiet_run "$@"; }
+report_says() {  # JQ-FILTER: the report holds and the filter is true
+  [ -s "$report" ] && jq -e "$1" "$report" >/dev/null
+}
+exit_is() { [ "$quiet_exit" = "$1" ]; }
+
+# 10. Quiet deployment: the status before anything, an install into the two served
+#     Illustrators, the status offering a newer release, a quiet update, the status after.
+case_quiet_install_and_update() {
+  three_illustrators
+  fresh_release
+  install_manager_copy
+
+  quiet_run_timed --status --quiet
+  check "status: exit 0" exit_is 0
+  check "status: the release offered is 1.2.0" report_says '.release.offered and .release.version == "1.2.0"'
+  check "status: three Illustrators" report_says '.illustrators | length == 3'
+  check "status: 2024 is not served" report_says '[.illustrators[] | select(.offered == "not-served")] | length == 1'
+  check "status: nothing installed" no_file "$(plugin_in "$ai2025")"
+  stage_passed || return
+
+  quiet_run_timed --install all --quiet
+  check "install: exit 0" exit_is 0
+  check "install: Illustrator 2025 has 1.2.0" same_file "$(plugin_in "$ai2025")" "$current_plugin"
+  check "install: the beta has 1.2.0" same_file "$(plugin_in "$beta")" "$current_plugin"
+  check "install: two install records" records_are 2
+  check "install: 2024 got nothing" no_file "$(plugin_in "$ai2024")"
+  check "install: the report says two installed" \
+    report_says '[.illustrators[] | select(.outcome == "installed" or .outcome == "updated")] | length == 2'
+  stage_passed || return
+
+  publish "$newer_plugin" 1.3.0
+  quiet_run_timed --status --quiet
+  check "status: --update all would update two" report_says '.updateAll | length == 2'
+  check "status: the release offered is 1.3.0" report_says '.release.version == "1.3.0"'
+  check "status: still 1.2.0 in 2025" same_file "$(plugin_in "$ai2025")" "$current_plugin"
+
+  quiet_run_timed --update all --quiet
+  check "update: exit 0" exit_is 0
+  check "update: 2025 has 1.3.0" same_file "$(plugin_in "$ai2025")" "$newer_plugin"
+  check "update: the beta has 1.3.0" same_file "$(plugin_in "$beta")" "$newer_plugin"
+  check "update: the report says two updated" \
+    report_says '[.illustrators[] | select(.outcome == "updated")] | length == 2'
+
+  quiet_run_timed --status --quiet
+  check "status after: nothing left to update" report_says '.updateAll | length == 0'
+  check "status after: the plug-in versions are 1.3.0" \
+    report_says '[.illustrators[] | select(.plugin == "1.3.0")] | length == 2'
+  quiet_run_timed --update all --quiet
+  check "update again: nothing to do (3)" exit_is 3
+}
+
+# 11. Quiet runs that must not change anything: a window already runs, an Illustrator
+#     runs (left alone, then closed with --close-illustrator), a refused release, and a
+#     wrong command line.
+case_quiet_refusals() {
+  e2e_fresh_computer
+  e2e_layout --illustrator "2025=$ai2025" >/dev/null
+  fresh_release
+  install_manager_copy
+
+  start_window --program "$(installed_exe)" || return
+  local window_pid="$manager_pid"
+  quiet_run_timed --install all --quiet
+  check "a window runs: exit 7" exit_is 7
+  check "a window runs: the report says so" report_says '.result == "another-manager"'
+  check "a window runs: nothing installed" no_file "$(plugin_in "$ai2025")"
+  check "a window runs: it still runs" kill -0 "$window_pid"
+  manager_pid="$window_pid"
+  e2e_stop_programs
+  stage_passed || return
+
+  local illustrator
+  start_stand_in_2025 180
+  quiet_run_timed --install all --quiet
+  check "Illustrator runs: exit 8" exit_is 8
+  check "Illustrator runs: the report names it" report_says '.illustrators[0].outcome == "illustrator-running"'
+  check "Illustrator runs: it still runs" kill -0 "$illustrator"
+  check "Illustrator runs: nothing installed" no_file "$(plugin_in "$ai2025")"
+  quiet_run_timed --install all --quiet --close-illustrator
+  check "--close-illustrator: exit 0" exit_is 0
+  check "--close-illustrator: the stand-in was closed" e2e_process_gone "$illustrator"
+  check "--close-illustrator: 2025 has 1.2.0" same_file "$(plugin_in "$ai2025")" "$current_plugin"
+  e2e_stop_programs
+  stage_passed || return
+
+  e2e_layout --illustrator "2025=$ai2025" >/dev/null
+  rm -f "$(e2e_data_folder)/installs.json"
+  scenario bad-signature
+  quiet_run_timed --install all --quiet
+  check "refused release: exit 5" exit_is 5
+  check "refused release: the report says why" report_says '.result == "release-refused" and (.message | length > 0)'
+  check "refused release: nothing installed" no_file "$(plugin_in "$ai2025")"
+  scenario normal
+
+  quiet_run_timed --install --quiet
+  check "usage error: exit 2" exit_is 2
+  check "usage error: the report says why" report_says '.result == "usage" and (.message | length > 0)'
+}
+
 all_cases=(first_start_update_and_uninstall close_prompt setup_close_prompt hostile_service power_cut elevated_route
-  self_update)
+  self_update quiet_install_and_update quiet_refusals)
 cases=("$@")
 [ ${#cases[@]} -gt 0 ] || cases=("${all_cases[@]}")
 
