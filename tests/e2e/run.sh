@@ -563,8 +563,51 @@ case_quiet_refusals() {
   check "usage error: the report says why" report_says '.result == "usage" and (.message | length > 0)'
 }
 
+# 12. A quiet install into a Plug-ins folder the Manager cannot write (made immutable as
+#     in elevated_route): with --no-elevation the Illustrator is skipped and reported
+#     (exit 6); without it the plans still go through the elevated copy.
+case_quiet_elevation() {
+  e2e_fresh_computer
+  e2e_layout --illustrator "2025=$ai2025" --folder "$ai2025\\Plug-ins" >/dev/null
+  fresh_release
+  install_manager_copy
+  local plugins
+  plugins="$(e2e_unix_path "$ai2025")/Plug-ins"
+  if ! chattr +i "$plugins" 2>/dev/null || touch "$plugins/.probe" 2>/dev/null; then
+    rm -f "$plugins/.probe"
+    chattr -i "$plugins" 2>/dev/null
+    echo "  SKIPPED: this file system cannot make a folder unwritable (chattr +i) for this user"
+    case_skipped=1
+    return
+  fi
+  quiet_run_timed --install all --quiet --no-elevation
+  check "--no-elevation: exit 6" exit_is 6
+  check "--no-elevation: reported as skipped" report_says '.illustrators[0].outcome == "elevation-skipped"'
+  check "--no-elevation: nothing placed" no_file "$plugins/Tovalin.aip"
+  check "--no-elevation: no install record" records_are 0
+  rm -rf "$(e2e_temp_folder)"/Tovalin-install-*
+
+  report="$work/report-$current_case.json"
+  rm -f "$report"
+  e2e_start --program "$(installed_exe)" --install all --quiet --report "Z:$report"
+  local plans="" temp deadline=$((SECONDS + 60))
+  temp="$(e2e_temp_folder)"
+  while [ -z "$plans" ] && [ "$SECONDS" -lt "$deadline" ]; do
+    plans="$(compgen -G "$temp/Tovalin-install-*/plans.txt" | head -n 1)"
+  done
+  chattr -i "$plugins"
+  [ -n "$plans" ] || fail "the quiet install wrote no plans for its elevated copy"
+  e2e_wait_exit 90 || fail "the quiet install did not end"
+  wait "$manager_pid"
+  quiet_exit=$?
+  manager_pid=""
+  check "elevated: exit 0" exit_is 0
+  check "elevated: 2025 has 1.2.0" same_file "$plugins/Tovalin.aip" "$current_plugin"
+  check "elevated: reported as installed" report_says '.illustrators[0].outcome == "installed"'
+}
+
 all_cases=(first_start_update_and_uninstall close_prompt setup_close_prompt hostile_service power_cut elevated_route
-  self_update quiet_install_and_update quiet_refusals)
+  self_update quiet_install_and_update quiet_refusals quiet_elevation)
 cases=("$@")
 [ ${#cases[@]} -gt 0 ] || cases=("${all_cases[@]}")
 

@@ -201,7 +201,7 @@ TEST_F(QuietRunTest, ANamedTargetIsFoundByItsNameOrItsKey) {
   EXPECT_EQ(Outcomes(byName), (std::vector<std::string>{"untouched", "installed"}));
 
   const QuietReport byKey = Run(Quiet(CommandKind::Install, byName.illustrators[0].key), Accepted(kRelease));
-  EXPECT_EQ(Outcomes(byKey), (std::vector<std::string>{"installed", "up-to-date"}));
+  EXPECT_EQ(Outcomes(byKey), (std::vector<std::string>{"installed", "untouched"}));
 }
 
 TEST_F(QuietRunTest, ANamedTargetThatDoesNotFitSaysWhy) {
