@@ -135,7 +135,9 @@ void QuietRun::Follow() {
     const bool update = updates_[key];
     const IllustratorOutcome outcome = OutcomeOfResult(*result, request_.kind, update, request_.noElevation);
     std::string reason;
-    if (!result->ok) reason = request_.kind == CommandKind::Remove ? RemoveFailureText(*result) : InstallFailureText(*result);
+    if (!result->ok) {
+      reason = request_.kind == CommandKind::Remove ? RemoveFailureText(*result) : InstallFailureText(*result);
+    }
     if (outcome == IllustratorOutcome::ElevationSkipped) reason = "Its plug-in folder needs administrator rights.";
     Settle(outcome, std::move(reason));
   } else if (NeedsRelease() && !state_.Release().available) {
