@@ -445,14 +445,18 @@ case_self_update() {
 
 # Runs the Manager with ARGUMENTS and a report file, waits for it and leaves its exit
 # code in `quiet_exit` and the report's Unix path in `report`. Fails the case when a
-# window shows during a "--quiet" run.
+# window shows during a "--quiet" run (one that was not there before it).
 quiet_run() {
   report="$work/report-$current_case.json"
   rm -f "$report"
+  local before window
+  before="$(e2e_windows_titled 'Tovalin Manager' | sort)"
   e2e_start --program "$(installed_exe)" "$@" --report "Z:$report"
   local shown=0
   while ! e2e_process_gone "$manager_pid"; do
-    e2e_has_manager_window && shown=1
+    for window in $(e2e_windows_titled 'Tovalin Manager'); do
+      grep -qx "$window" <<<"$before" || shown=1
+    done
     if [ "$SECONDS" -ge "$((quiet_started + 180))" ]; then kill "$manager_pid" 2>/dev/null; break; fi
     sleep 0.2
   done
@@ -513,6 +517,28 @@ case_quiet_install_and_update() {
     report_says '[.illustrators[] | select(.plugin == "1.3.0")] | length == 2'
   quiet_run_timed --update all --quiet
   check "update again: nothing to do (3)" exit_is 3
+  stage_passed || return
+
+  quiet_run_timed --remove all --quiet
+  check "remove: exit 0" exit_is 0
+  check "remove: 2025 has no plug-in" no_file "$(plugin_in "$ai2025")"
+  check "remove: the beta has no plug-in" no_file "$(plugin_in "$beta")"
+  check "remove: no install records" records_are 0
+  stage_passed || return
+
+  echo "  --install \"Illustrator 2025\" with its window"
+  report="$work/report-$current_case.json"
+  rm -f "$report"
+  e2e_start --program "$(installed_exe)" --install "Illustrator 2025" --report "Z:$report"
+  e2e_wait 60 "the Manager's window" e2e_has_manager_window || fail "the window did not show"
+  e2e_wait 90 "the report" test -s "$report" || fail "no report"
+  check "window: 2025 has 1.3.0" same_file "$(plugin_in "$ai2025")" "$newer_plugin"
+  check "window: the beta was left out" no_file "$(plugin_in "$beta")"
+  check "window: the report says installed" \
+    report_says '.exitCode == 0 and ([.illustrators[] | select(.outcome == "installed")] | length == 1)'
+  check "window: it stays open for its user" e2e_has_manager_window
+  e2e_settle
+  shot window-install
 }
 
 # 11. Quiet runs that must not change anything: a window already runs, an Illustrator
