@@ -188,6 +188,7 @@ void QuietRun::Finish(QuietExit exit, std::string message) {
 }
 
 QuietReport QuietRun::Abandon() {
+  const bool leftUndone = phase_ == Phase::WaitingForRelease || next_ < queue_.size();
   for (std::size_t index = next_; index < queue_.size(); ++index) {
     settled_[queue_[index]] = {IllustratorOutcome::Failed, "The Manager was closed before this Illustrator's turn."};
   }
@@ -195,7 +196,9 @@ QuietReport QuietRun::Abandon() {
   for (const auto& [key, settled] : settled_) outcomes.push_back(settled.outcome);
   phase_ = Phase::Finished;
   following_ = false;
-  return MakeReport(outcomes.empty() ? QuietExit::NothingToDo : ExitCodeFor(outcomes, false), {});
+  if (!leftUndone) return MakeReport(ExitCodeFor(outcomes, false), {});
+  // Closed before the end is no success, even before anything was chosen.
+  return MakeReport(QuietExit::PartlyFailed, "The Manager was closed before the operation ended.");
 }
 
 QuietReport QuietRun::MakeReport(QuietExit exit, std::string message) const {

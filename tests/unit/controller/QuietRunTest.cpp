@@ -245,6 +245,22 @@ TEST_F(QuietRunTest, StatusChangesNothingAndTellsWhatUpdateAllWouldDo) {
   EXPECT_EQ(updateAll.Elements()[0].StringValue(), "Illustrator 2025");
 }
 
+TEST_F(QuietRunTest, AWindowClosedBeforeTheEndIsNoSuccess) {
+  platform->SetIllustrators({FoundIllustrator("2025", "29.2.1")});
+  platform->SetReleaseAnswer(Accepted(kRelease));
+  Make();
+  state->StartUp(false);  // the release fetch is still out
+  CommandRequest request;
+  request.kind = CommandKind::Install;
+  request.target = kEveryIllustrator;
+  QuietRun run(*state, request, "2.0.0", {});
+  const QuietReport report = run.Abandon();
+  EXPECT_EQ(report.exit, QuietExit::PartlyFailed);
+  EXPECT_FALSE(report.message.empty());
+  EXPECT_TRUE(run.Finished());
+  RunCompletion();  // the fetch, which changes nothing for the ended run
+}
+
 // --- The report's text ----------------------------------------------------------------
 
 TEST(QuietReportTest, NamesAndReasonsAreEscapedAndAMissingPluginIsNull) {
