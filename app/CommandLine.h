@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "controller/CommandRequest.h"
 #include "controller/ManagerOpening.h"
 
 namespace corvane {
@@ -20,10 +21,18 @@ struct ManagerCommandLine {
   // "--digests", only with runPlan: what the plan runner may run. Last, with its own
   // initializer, so that lists of the fields before it stay complete.
   std::string digests = {};
+  // An operation for a deployment tool ("--install", "--update all", "--remove",
+  // "--status" and their options).
+  CommandRequest command = {};
+  // Why the command line cannot be run as given; empty when it can. Only options of
+  // an operation are judged: every other unknown or incomplete option stays ignored.
+  std::string usageError = {};
 };
 
 // Options are matched exactly and as whole arguments; unknown or incomplete ones are
 // ignored; a later option of the same kind wins. Then the modes clean each other up.
+// The operation options are strict instead: a missing value, two operations, or an
+// option that does not fit the operation gives a usage error.
 ManagerCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace corvane

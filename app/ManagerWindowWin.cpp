@@ -12,11 +12,13 @@
 #include "app/ManagerWindowPrivateWin.h"
 #include "app/OldStartsWin.h"
 #include "app/PageInteraction.h"
+#include "app/QuietReportFileWin.h"
 #include "app/RemoveDialogsWin.h"
 #include "app/ResourceBytesWin.h"
 #include "controller/ManagerPlatformWin.h"
 #include "illustrator/ForegroundWin.h"
 #include "support/SettingsStoreWin.h"
+#include "BuildSettings.h"
 #include "support/TextConversionWin.h"
 #include "ui/GraphicsFunctionsWin.h"
 #include "ui/SystemColorsWin.h"
@@ -49,6 +51,7 @@ int ManagerWindow::Run(const ManagerCommandLine& commandLine) {
                      ResourceBytes(L"MARKSMALL"));
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
+  command_ = commandLine.command;
   if (!RegisterWindowClass() || !CreateMainWindow()) return 1;
   dpi_ = GetDpiForWindow(hwnd_);
   ApplyFrameAndTheme();
@@ -64,6 +67,14 @@ int ManagerWindow::Run(const ManagerCommandLine& commandLine) {
   RunLater(0, [] { RemoveOldStarts(); });
   Layout();
   PlaceOnPrimaryMonitor();
+  if (command_.kind != CommandKind::None) {
+    StartCommand(commandLine);
+    RunMessageLoop();
+    commandRun_.reset();
+    state_.reset();
+    drawing_.ReleaseTarget();
+    return commandExit_;
+  }
   InstallForegroundHook();
   startedHidden_ = commandLine.opening == ManagerOpening::CheckUpdate;
   state_->StartUp(startedHidden_);
@@ -78,6 +89,24 @@ int ManagerWindow::Run(const ManagerCommandLine& commandLine) {
   state_.reset();
   drawing_.ReleaseTarget();
   return 0;
+}
+
+// The window stays hidden for a quiet operation and has no foreground hook either way:
+// an Illustrator coming to the front must not close the Manager between two cards.
+void ManagerWindow::StartCommand(const ManagerCommandLine& commandLine) {
+  state_->StartUp(false);
+  state_->Opened(ManagerOpening::None, commandLine.illustrator, false);
+  QuietRunHost host;
+  host.later = [this](unsigned milliseconds, std::function<void()> call) { RunLater(milliseconds, std::move(call)); };
+  host.finished = [this](const QuietReport& report) { CommandFinished(report); };
+  commandRun_ = std::make_unique<QuietRun>(*state_, command_, build::kManagerVersion, std::move(host));
+  if (!command_.quiet) Show();
+  commandRun_->Start();
+}
+
+void ManagerWindow::CommandFinished(const QuietReport& report) {
+  commandExit_ = ExitCodeAfterReport(report, WriteQuietReport(command_.reportPath, report));
+  if (command_.quiet) PostMessageW(hwnd_, WM_CLOSE, 0, 0);
 }
 
 void ManagerWindow::RunMessageLoop() {
@@ -152,7 +181,9 @@ void ManagerWindow::CreateModel() {
     RunLater(milliseconds, std::move(call));
   };
   callbacks.changed = [this] { Layout(); };
-  callbacks.bringToFront = [this] { BringToFront(); };
+  callbacks.bringToFront = [this] {
+    if (!QuietCommand()) BringToFront();
+  };
   callbacks.closeWindow = [this] { PostMessageW(hwnd_, WM_CLOSE, 0, 0); };
   // The confirmations open once the click that asked for them has been handled.
   callbacks.confirmRemove = [this](const std::string& key) {
@@ -164,7 +195,8 @@ void ManagerWindow::CreateModel() {
       if (state_) ConfirmRemoveOne(hwnd_, *state_, key, dialogDepth_);
     });
   };
-  state_ = std::make_unique<ManagerState>(environment_, MakeWindowsPlatform(), std::move(callbacks));
+  state_ = std::make_unique<ManagerState>(environment_, MakeWindowsPlatform(!command_.noElevation),
+                                          std::move(callbacks));
 }
 
 void ManagerWindow::PlaceOnPrimaryMonitor() {
@@ -230,7 +262,7 @@ void ManagerWindow::BringToFront() {
 }
 
 void ManagerWindow::Reopen(std::int32_t opening, const std::string& illustrator) {
-  if (!state_) return;
+  if (!state_ || QuietCommand()) return;  // a quiet operation never shows its window
   if (opening != 0 && opening != 3 && opening != 4) return;
   const auto kind = static_cast<ManagerOpening>(opening);
   state_->Opened(kind, illustrator, false);
@@ -355,6 +387,9 @@ LRESULT ManagerWindow::OnClose() {
     MessageBeep(MB_ICONEXCLAMATION);
     return 0;
   }
+  // The user closed the window between two cards of an operation: what is known is
+  // reported, the cards not reached as not done.
+  if (commandRun_ && !commandRun_->Finished()) CommandFinished(commandRun_->Abandon());
   return DefWindowProcW(hwnd_, WM_CLOSE, 0, 0);
 }
 

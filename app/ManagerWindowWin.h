@@ -16,6 +16,7 @@
 #include "app/ManagerWindowPostWin.h"
 #include "controller/ManagerEnvironment.h"
 #include "controller/ManagerState.h"
+#include "controller/QuietRun.h"
 #include "ui/Page.h"
 #include "ui/RendererWin.h"
 
@@ -33,7 +34,8 @@ class ManagerWindow {
   ManagerWindow& operator=(const ManagerWindow&) = delete;
 
   // Creates the window and the model, runs the message loop; 0 when the window was
-  // closed, 1 when it could not be created.
+  // closed, 1 when it could not be created. With an operation on the command line, the
+  // operation's exit code; a quiet one never shows the window and closes it at its end.
   int Run(const ManagerCommandLine& commandLine);
   // Runs the message loop until WM_QUIT; posted calls that can no longer run are freed.
   void RunMessageLoop();
@@ -67,6 +69,10 @@ class ManagerWindow {
   void CreateModel();
   void PlaceOnPrimaryMonitor();
   void InstallForegroundHook();
+  // The command line's operation: started once the model is up, reported at its end.
+  void StartCommand(const ManagerCommandLine& commandLine);
+  void CommandFinished(const QuietReport& report);
+  [[nodiscard]] bool QuietCommand() const { return command_.kind != CommandKind::None && command_.quiet; }
 
   LRESULT OnPaint();
   LRESULT OnClose();
@@ -137,6 +143,9 @@ class ManagerWindow {
   std::map<UINT_PTR, std::function<void()>> delayedCalls_;
   std::vector<std::wstring> tooltipTexts_;
   bool startedHidden_ = false;
+  CommandRequest command_;
+  std::unique_ptr<QuietRun> commandRun_;
+  int commandExit_ = 0;
 };
 
 }  // namespace corvane

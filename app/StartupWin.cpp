@@ -5,11 +5,13 @@
 
 #include "app/InstanceMessage.h"
 #include "app/ManagerWindowWin.h"
+#include "app/QuietReportFileWin.h"
 #include "app/OldStartsWin.h"
 #include "i18n/LanguageChoiceWin.h"
 #include "installer/PlanRunnerWin.h"
 #include "support/TextConversionWin.h"
 #include "support/WhenManagerEnds.h"
+#include "BuildSettings.h"
 
 namespace corvane {
 namespace {
@@ -50,6 +52,18 @@ void StartWhatWaitsForTheEnd() {
   if (SUCCEEDED(com)) CoUninitialize();
 }
 
+// The report of an operation that never reached the model: a usage error, or another
+// Manager running.
+int RefuseCommand(const ManagerCommandLine& commandLine, QuietExit exit, std::string message) {
+  QuietReport report;
+  report.managerVersion = build::kManagerVersion;
+  report.operation = commandLine.command.kind;
+  report.target = commandLine.command.target;
+  report.exit = exit;
+  report.message = std::move(message);
+  return ExitCodeAfterReport(report, WriteQuietReport(commandLine.command.reportPath, report));
+}
+
 }  // namespace
 
 std::vector<std::string> ReadArguments() {
@@ -79,6 +93,7 @@ void HandOverToRunningManager(const ManagerCommandLine& commandLine) {
 }
 
 int RunManagerProcess(ManagerCommandLine commandLine) {
+  if (!commandLine.usageError.empty()) return RefuseCommand(commandLine, QuietExit::Usage, commandLine.usageError);
   if (commandLine.runPlan) return RunPlanMode(commandLine);
   if (commandLine.uninstall) {
     RemoveOldStarts();
@@ -90,9 +105,15 @@ int RunManagerProcess(ManagerCommandLine commandLine) {
   }
   HANDLE mutex = CreateMutexW(nullptr, TRUE, kInstanceMutex);
   if (mutex != nullptr && GetLastError() == ERROR_ALREADY_EXISTS) {
-    HandOverToRunningManager(commandLine);
     CloseHandle(mutex);
-    return 0;
+    if (commandLine.command.kind == CommandKind::None) {
+      HandOverToRunningManager(commandLine);
+      return 0;
+    }
+    // One operation at a time on this computer: the running Manager keeps its own, and
+    // an operation with a window brings that Manager to the front for its user.
+    if (!commandLine.command.quiet) HandOverToRunningManager(ManagerCommandLine{});
+    return RefuseCommand(commandLine, QuietExit::AnotherManager, "Another Tovalin Manager is running.");
   }
   const int exitCode = RunManager(commandLine);
   if (mutex != nullptr) CloseHandle(mutex);

@@ -12,6 +12,7 @@
 #include "illustrator/ProcessSnapshotWin.h"
 #include "illustrator/SettingsListsWin.h"
 #include "installer/ApplyPlansWin.h"
+#include "installer/PlanContextWin.h"
 #include "installer/FileTreeWin.h"
 #include "installer/InstallRecordsWin.h"
 #include "installer/InstallTempFolderWin.h"
@@ -43,6 +44,8 @@ BOOL CALLBACK CloseIfOwnedBy(HWND window, LPARAM context) {
 
 class WindowsPlatform final : public ManagerPlatform {
  public:
+  explicit WindowsPlatform(bool elevationAllowed) : elevationAllowed_(elevationAllowed) {}
+
   bool RunningIsInstalledCopy() override { return corvane::RunningIsInstalledCopy(); }
   void CleanOldTempFolders() override { corvane::CleanOldTempFolders(); }
   std::vector<IllustratorInstall> FindIllustrators() override { return corvane::FindIllustrators(); }
@@ -117,7 +120,17 @@ class WindowsPlatform final : public ManagerPlatform {
   }
   void ApplyPlans(const std::vector<IllustratorInstall>& installs, const std::vector<std::wstring>& sources,
                   const std::vector<std::wstring>& workFolders, std::vector<DownloadResult>& results) override {
-    corvane::ApplyPlans(installs, sources, workFolders, results);
+    if (elevationAllowed_) {
+      corvane::ApplyPlans(installs, sources, workFolders, results);
+      return;
+    }
+    PlanContext context = ManagerPlanContext();
+    context.startElevated = [](const std::wstring&, const std::wstring&) {
+      ElevatedProcess none;
+      none.error = ERROR_CANCELLED;
+      return none;
+    };
+    corvane::ApplyPlans(installs, sources, workFolders, results, context);
   }
   std::string PluginFileVersion(const std::wstring& path) override { return corvane::PluginFileVersion(path); }
   void RecordInstall(const IllustratorInstall& install, const std::wstring& pluginPath, const std::string& version,
@@ -126,10 +139,15 @@ class WindowsPlatform final : public ManagerPlatform {
   }
   void ForgetInstall(const IllustratorInstall& install) override { corvane::ForgetInstall(install); }
   void RemoveWorkFolder(const std::wstring& folder) override { static_cast<void>(RemoveTree(folder)); }
+
+ private:
+  bool elevationAllowed_;
 };
 
 }  // namespace
 
-std::shared_ptr<ManagerPlatform> MakeWindowsPlatform() { return std::make_shared<WindowsPlatform>(); }
+std::shared_ptr<ManagerPlatform> MakeWindowsPlatform(bool elevationAllowed) {
+  return std::make_shared<WindowsPlatform>(elevationAllowed);
+}
 
 }  // namespace corvane

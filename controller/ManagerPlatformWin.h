@@ -8,6 +8,8 @@
 
 namespace corvane {
 
-[[nodiscard]] std::shared_ptr<ManagerPlatform> MakeWindowsPlatform();
+// With `elevationAllowed` false, plans that need administrator rights are never handed
+// to the elevated copy: no prompt shows, and they end as if it had been declined.
+[[nodiscard]] std::shared_ptr<ManagerPlatform> MakeWindowsPlatform(bool elevationAllowed = true);
 
 }  // namespace corvane

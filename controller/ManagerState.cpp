@@ -131,7 +131,10 @@ bool ManagerState::Allowed(Action action, const std::string& key) {
 void ManagerState::StartWork(Work work, std::set<std::string> keys) {
   work_ = work;
   workingOn_ = std::move(keys);
-  for (const std::string& key : workingOn_) cardNotes_.erase(key);
+  for (const std::string& key : workingOn_) {
+    cardNotes_.erase(key);
+    results_.erase(key);
+  }
 }
 
 void ManagerState::EndWork() {
@@ -257,6 +260,23 @@ const IllustratorCard* ManagerState::FindCard(const std::string& key) const {
       std::find_if(cards_.begin(), cards_.end(), [&key](const IllustratorCard& card) { return card.key == key; });
   return found == cards_.end() ? nullptr : &*found;
 }
+
+ManagerState::ReleaseState ManagerState::Release() const {
+  ReleaseState state;
+  state.fetched = releaseFetched_;
+  state.available = releaseAvailable_;
+  state.noAnswer = releaseNoAnswer_;
+  state.message = releaseMessage_;
+  if (releaseAvailable_) state.version = release_.version;
+  return state;
+}
+
+const DownloadResult* ManagerState::ResultOf(const std::string& key) const {
+  const auto found = results_.find(key);
+  return found == results_.end() ? nullptr : &found->second;
+}
+
+CloseState ManagerState::CloseStateNow() const { return closePrompt_ ? closePrompt_->State() : CloseState::Idle; }
 
 const ReleaseManifest* ManagerState::CurrentRelease() const { return releaseAvailable_ ? &release_ : nullptr; }
 

@@ -156,6 +156,22 @@ class ManagerState {
   // Every second from the window's timer.
   void PollClose();
 
+  // What the model knows now, for the command-line operations and their report.
+  [[nodiscard]] const std::vector<IllustratorCard>& Cards() const { return cards_; }
+  struct ReleaseState {
+    bool fetched = false;  // some fetch has come back
+    bool available = false;
+    bool noAnswer = false;
+    std::string message;  // why a release was refused, translated; empty otherwise
+    std::string version;  // with `available`
+  };
+  [[nodiscard]] ReleaseState Release() const;
+  // The result of the last install, update or removal on this card, from its completion
+  // until the next operation on it starts; null when there is none.
+  [[nodiscard]] const DownloadResult* ResultOf(const std::string& key) const;
+  // Where the close-Illustrator prompt stands; Idle when there is none.
+  [[nodiscard]] CloseState CloseStateNow() const;
+
   [[nodiscard]] ManagerPage Page() const { return page_; }
   // What the page shows, composed and translated now.
   [[nodiscard]] ManagerView View() const;
@@ -276,6 +292,7 @@ class ManagerState {
   std::string notice_;
   bool anyUpdate_ = false;
   std::map<std::string, CardNote> cardNotes_;
+  std::map<std::string, DownloadResult> results_;  // see ResultOf
   HeaderStatus headerStatus_;
   std::string findError_;  // the folder chooser's message, shown with the empty list
   std::set<std::string> reinstallKeys_;

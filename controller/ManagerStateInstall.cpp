@@ -152,6 +152,7 @@ void ManagerState::CompleteInstallOne(const std::string& key, bool update, Insta
   ApplyWorkerRelease(outcome);
   const bool reinstall = reinstallKeys_.erase(key) != 0;
   const DownloadResult result = outcome.results.empty() ? MissingResult() : outcome.results.front();
+  results_[key] = result;
   if (result.ok) {
     const IllustratorCard* card = FindCard(key);
     const InstallSuccess kind =
@@ -196,6 +197,7 @@ void ManagerState::CompleteInstallBatch(const std::vector<std::string>& keys, bo
   bool anySucceeded = false;
   for (std::size_t index = 0; index < keys.size(); ++index) {
     const DownloadResult result = index < outcome.results.size() ? outcome.results[index] : MissingResult();
+    results_[keys[index]] = result;
     if (!result.ok) {
       SetFailureNote(keys[index], result);
       continue;

@@ -80,6 +80,7 @@ void ManagerState::RemoveNow(const std::string& key) {
 
 void ManagerState::CompleteRemoveNow(const std::string& key, const std::string& successText,
                                      const DownloadResult& result) {
+  results_[key] = result;
   if (result.ok) {
     SetNote(key, successText.empty() ? Translate("Removed. The copy is kept in the backup; Install puts it back.")
                                      : successText,

@@ -441,8 +441,199 @@ case_self_update() {
   check "the installed Manager is untouched by the update" same_file "$(installed_exe)" "$(e2e_exe)"
 }
 
+# ---- the command line for deployment tools ------------------------------------------
+
+# Runs the Manager with ARGUMENTS and a report file, waits for it and leaves its exit
+# code in `quiet_exit` and the report's Unix path in `report`. Fails the case when a
+# window shows during a "--quiet" run (one that was not there before it).
+quiet_run() {
+  report="$work/report-$current_case.json"
+  rm -f "$report"
+  local before window
+  before="$(e2e_windows_titled 'Tovalin Manager' | sort)"
+  e2e_start --program "$(installed_exe)" "$@" --report "Z:$report"
+  local shown=0
+  while ! e2e_process_gone "$manager_pid"; do
+    for window in $(e2e_windows_titled 'Tovalin Manager'); do
+      grep -qx "$window" <<<"$before" || shown=1
+    done
+    if [ "$SECONDS" -ge "$((quiet_started + 180))" ]; then kill "$manager_pid" 2>/dev/null; break; fi
+    sleep 0.2
+  done
+  wait "$manager_pid"
+  quiet_exit=$?
+  manager_pid=""
+  [[ " $* " == *" --quiet "* ]] && [ "$shown" = 1 ] && fail "a window showed during: $*"
+  echo "  $* -> exit $quiet_exit"
+  return 0
+}
+quiet_run_timed() { quiet_started=$SECONDS; quiet_run "$@"; }
+report_says() {  # JQ-FILTER: the report holds and the filter is true
+  [ -s "$report" ] && jq -e "$1" "$report" >/dev/null
+}
+exit_is() { [ "$quiet_exit" = "$1" ]; }
+
+# 10. Quiet deployment: the status before anything, an install into the two served
+#     Illustrators, the status offering a newer release, a quiet update, the status after.
+case_quiet_install_and_update() {
+  three_illustrators
+  fresh_release
+  install_manager_copy
+
+  quiet_run_timed --status --quiet
+  check "status: exit 0" exit_is 0
+  check "status: the release offered is 1.2.0" report_says '.release.offered and .release.version == "1.2.0"'
+  check "status: three Illustrators" report_says '.illustrators | length == 3'
+  check "status: 2024 is not served" report_says '[.illustrators[] | select(.offered == "not-served")] | length == 1'
+  check "status: nothing installed" no_file "$(plugin_in "$ai2025")"
+  stage_passed || return
+
+  quiet_run_timed --install all --quiet
+  check "install: exit 0" exit_is 0
+  check "install: Illustrator 2025 has 1.2.0" same_file "$(plugin_in "$ai2025")" "$current_plugin"
+  check "install: the beta has 1.2.0" same_file "$(plugin_in "$beta")" "$current_plugin"
+  check "install: two install records" records_are 2
+  check "install: 2024 got nothing" no_file "$(plugin_in "$ai2024")"
+  check "install: the report says two installed" \
+    report_says '[.illustrators[] | select(.outcome == "installed" or .outcome == "updated")] | length == 2'
+  stage_passed || return
+
+  publish "$newer_plugin" 1.3.0
+  quiet_run_timed --status --quiet
+  check "status: --update all would update two" report_says '.updateAll | length == 2'
+  check "status: the release offered is 1.3.0" report_says '.release.version == "1.3.0"'
+  check "status: still 1.2.0 in 2025" same_file "$(plugin_in "$ai2025")" "$current_plugin"
+
+  quiet_run_timed --update all --quiet
+  check "update: exit 0" exit_is 0
+  check "update: 2025 has 1.3.0" same_file "$(plugin_in "$ai2025")" "$newer_plugin"
+  check "update: the beta has 1.3.0" same_file "$(plugin_in "$beta")" "$newer_plugin"
+  check "update: the report says two updated" \
+    report_says '[.illustrators[] | select(.outcome == "updated")] | length == 2'
+
+  quiet_run_timed --status --quiet
+  check "status after: nothing left to update" report_says '.updateAll | length == 0'
+  check "status after: the plug-in versions are 1.3.0" \
+    report_says '[.illustrators[] | select(.plugin == "1.3.0")] | length == 2'
+  quiet_run_timed --update all --quiet
+  check "update again: nothing to do (3)" exit_is 3
+  stage_passed || return
+
+  quiet_run_timed --remove all --quiet
+  check "remove: exit 0" exit_is 0
+  check "remove: 2025 has no plug-in" no_file "$(plugin_in "$ai2025")"
+  check "remove: the beta has no plug-in" no_file "$(plugin_in "$beta")"
+  check "remove: no install records" records_are 0
+  stage_passed || return
+
+  echo "  --install \"Illustrator 2025\" with its window"
+  report="$work/report-$current_case.json"
+  rm -f "$report"
+  e2e_start --program "$(installed_exe)" --install "Illustrator 2025" --report "Z:$report"
+  e2e_wait 60 "the Manager's window" e2e_has_manager_window || fail "the window did not show"
+  e2e_wait 90 "the report" test -s "$report" || fail "no report"
+  check "window: 2025 has 1.3.0" same_file "$(plugin_in "$ai2025")" "$newer_plugin"
+  check "window: the beta was left out" no_file "$(plugin_in "$beta")"
+  check "window: the report says installed" \
+    report_says '.exitCode == 0 and ([.illustrators[] | select(.outcome == "installed")] | length == 1)'
+  check "window: it stays open for its user" e2e_has_manager_window
+  e2e_settle
+  shot window-install
+}
+
+# 11. Quiet runs that must not change anything: a window already runs, an Illustrator
+#     runs (left alone, then closed with --close-illustrator), a refused release, and a
+#     wrong command line.
+case_quiet_refusals() {
+  e2e_fresh_computer
+  e2e_layout --illustrator "2025=$ai2025" >/dev/null
+  fresh_release
+  install_manager_copy
+
+  start_window --program "$(installed_exe)" || return
+  local window_pid="$manager_pid"
+  quiet_run_timed --install all --quiet
+  check "a window runs: exit 7" exit_is 7
+  check "a window runs: the report says so" report_says '.result == "another-manager"'
+  check "a window runs: nothing installed" no_file "$(plugin_in "$ai2025")"
+  check "a window runs: it still runs" kill -0 "$window_pid"
+  manager_pid="$window_pid"
+  e2e_stop_programs
+  stage_passed || return
+
+  local illustrator
+  start_stand_in_2025 180
+  quiet_run_timed --install all --quiet
+  check "Illustrator runs: exit 8" exit_is 8
+  check "Illustrator runs: the report names it" report_says '.illustrators[0].outcome == "illustrator-running"'
+  check "Illustrator runs: it still runs" kill -0 "$illustrator"
+  check "Illustrator runs: nothing installed" no_file "$(plugin_in "$ai2025")"
+  quiet_run_timed --install all --quiet --close-illustrator
+  check "--close-illustrator: exit 0" exit_is 0
+  check "--close-illustrator: the stand-in was closed" e2e_process_gone "$illustrator"
+  check "--close-illustrator: 2025 has 1.2.0" same_file "$(plugin_in "$ai2025")" "$current_plugin"
+  e2e_stop_programs
+  stage_passed || return
+
+  e2e_layout --illustrator "2025=$ai2025" >/dev/null
+  rm -f "$(e2e_data_folder)/installs.json"
+  scenario bad-signature
+  quiet_run_timed --install all --quiet
+  check "refused release: exit 5" exit_is 5
+  check "refused release: the report says why" report_says '.result == "release-refused" and (.message | length > 0)'
+  check "refused release: nothing installed" no_file "$(plugin_in "$ai2025")"
+  scenario normal
+
+  quiet_run_timed --install --quiet
+  check "usage error: exit 2" exit_is 2
+  check "usage error: the report says why" report_says '.result == "usage" and (.message | length > 0)'
+}
+
+# 12. A quiet install into a Plug-ins folder the Manager cannot write (made immutable as
+#     in elevated_route): with --no-elevation the Illustrator is skipped and reported
+#     (exit 6); without it the plans still go through the elevated copy.
+case_quiet_elevation() {
+  e2e_fresh_computer
+  e2e_layout --illustrator "2025=$ai2025" --folder "$ai2025\\Plug-ins" >/dev/null
+  fresh_release
+  install_manager_copy
+  local plugins
+  plugins="$(e2e_unix_path "$ai2025")/Plug-ins"
+  if ! chattr +i "$plugins" 2>/dev/null || touch "$plugins/.probe" 2>/dev/null; then
+    rm -f "$plugins/.probe"
+    chattr -i "$plugins" 2>/dev/null
+    echo "  SKIPPED: this file system cannot make a folder unwritable (chattr +i) for this user"
+    case_skipped=1
+    return
+  fi
+  quiet_run_timed --install all --quiet --no-elevation
+  check "--no-elevation: exit 6" exit_is 6
+  check "--no-elevation: reported as skipped" report_says '.illustrators[0].outcome == "elevation-skipped"'
+  check "--no-elevation: nothing placed" no_file "$plugins/Tovalin.aip"
+  check "--no-elevation: no install record" records_are 0
+  rm -rf "$(e2e_temp_folder)"/Tovalin-install-*
+
+  report="$work/report-$current_case.json"
+  rm -f "$report"
+  e2e_start --program "$(installed_exe)" --install all --quiet --report "Z:$report"
+  local plans="" temp deadline=$((SECONDS + 60))
+  temp="$(e2e_temp_folder)"
+  while [ -z "$plans" ] && [ "$SECONDS" -lt "$deadline" ]; do
+    plans="$(compgen -G "$temp/Tovalin-install-*/plans.txt" | head -n 1)"
+  done
+  chattr -i "$plugins"
+  [ -n "$plans" ] || fail "the quiet install wrote no plans for its elevated copy"
+  e2e_wait_exit 90 || fail "the quiet install did not end"
+  wait "$manager_pid"
+  quiet_exit=$?
+  manager_pid=""
+  check "elevated: exit 0" exit_is 0
+  check "elevated: 2025 has 1.2.0" same_file "$plugins/Tovalin.aip" "$current_plugin"
+  check "elevated: reported as installed" report_says '.illustrators[0].outcome == "installed"'
+}
+
 all_cases=(first_start_update_and_uninstall close_prompt setup_close_prompt hostile_service power_cut elevated_route
-  self_update)
+  self_update quiet_install_and_update quiet_refusals quiet_elevation)
 cases=("$@")
 [ ${#cases[@]} -gt 0 ] || cases=("${all_cases[@]}")
 

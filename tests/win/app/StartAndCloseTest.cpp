@@ -151,6 +151,51 @@ bool WaitForGround(HWND window, std::uint32_t ground, Capture& capture) {
   return false;
 }
 
+// The report file of a command-line operation, read whole; empty when missing.
+std::string ReadReport(const std::wstring& path) {
+  std::string text;
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return text;
+  char buffer[4096];
+  DWORD read = 0;
+  while (ReadFile(file, buffer, sizeof(buffer), &read, nullptr) && read > 0) text.append(buffer, read);
+  CloseHandle(file);
+  return text;
+}
+
+std::wstring ReportPath(const wchar_t* name) {
+  CreateDirectoryW(CORVANE_ARTIFACT_DIR, nullptr);
+  std::wstring path = std::wstring(CORVANE_ARTIFACT_DIR) + L"\\" + name;
+  for (wchar_t& c : path) c = c == L'/' ? L'\\' : c;
+  DeleteFileW(path.c_str());
+  return path;
+}
+
+// Operations that never reach the model: a wrong command line, and any operation while
+// another Manager runs. Both exit with their own code, write why into the report and
+// show no window of their own.
+TEST(ManagerProcess, OperationsRefusedBeforeTheModelSayWhyInTheirReport) {
+  const std::wstring usageReport = ReportPath(L"usage-report.json");
+  ManagerProcess wrong(L"--install --quiet --report \"" + usageReport + L"\"");
+  ASSERT_TRUE(wrong.Started());
+  EXPECT_EQ(wrong.WaitForExit(30000), 2);
+  EXPECT_NE(ReadReport(usageReport).find("\"result\":\"usage\""), std::string::npos) << ReadReport(usageReport);
+
+  ManagerProcess first(L"");
+  ASSERT_TRUE(first.Started());
+  HWND window = WaitForWindow(first.Id(), 30000);
+  ASSERT_NE(window, nullptr);
+  const std::wstring busyReport = ReportPath(L"busy-report.json");
+  ManagerProcess quiet(L"--status --quiet --report \"" + busyReport + L"\"");
+  ASSERT_TRUE(quiet.Started());
+  EXPECT_EQ(quiet.WaitForExit(30000), 7);
+  EXPECT_NE(ReadReport(busyReport).find("\"result\":\"another-manager\""), std::string::npos);
+  EXPECT_EQ(CountManagerWindows(), 1);
+  EXPECT_EQ(first.WaitForExit(0), -1) << "the running Manager goes on";
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(first.WaitForExit(30000), 0);
+}
+
 TEST(ManagerProcess, WindowShowsItsHeaderInTheLightAndTheDarkPalette) {
   const struct {
     DWORD appsUseLightTheme;
