@@ -477,7 +477,14 @@ TEST_F(AutomationProviderTest, NothingBehindAConfirmationActs) {
     dialogSeen = dialog != nullptr;
     invokeBehind = As<IInvokeProvider>(installElement.Get())->Invoke();
     toggleBehind = As<IToggleProvider>(boxElement.Get())->Toggle();
-    if (dialog != nullptr) PostMessageW(dialog, WM_CLOSE, 0, 0);
+    if (dialog == nullptr) return;
+    // Closed as the user would with the close box, else as with Escape.
+    PostMessageW(dialog, WM_CLOSE, 0, 0);
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (IsWindowEnabled(window_.hwnd) == FALSE && std::chrono::steady_clock::now() < patience) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (IsWindowEnabled(window_.hwnd) == FALSE) PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
   });
   int dialogDepth = 0;
   const bool confirmed = ConfirmDialog(window_.hwnd, "Remove Tovalin from Illustrator 2026?", "", "Remove", dialogDepth);
