@@ -353,6 +353,24 @@ bool RunBesideUiThread(const std::function<void()>& check) {
   return true;
 }
 
+// A visible window of the UI thread that `owner` owns: a dialog open over it.
+HWND OwnedPopup(DWORD thread, HWND owner) {
+  struct Search {
+    HWND owner;
+    HWND found;
+  } search{owner, nullptr};
+  EnumThreadWindows(
+      thread,
+      [](HWND window, LPARAM data) -> BOOL {
+        auto* wanted = reinterpret_cast<Search*>(data);
+        if (IsWindowVisible(window) == FALSE || GetWindow(window, GW_OWNER) != wanted->owner) return TRUE;
+        wanted->found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 int ExpandState(IUnknown* element) {
   int state = -1;
   const auto expandCollapse = As<IExpandCollapseProvider>(element);
@@ -467,30 +485,34 @@ TEST_F(AutomationProviderTest, NothingBehindAConfirmationActs) {
   HRESULT invokeBehind = S_OK;
   HRESULT toggleBehind = S_OK;
   bool dialogSeen = false;
+  bool windowDisabled = false;
+  const DWORD uiThread = GetCurrentThreadId();
   std::thread client([&] {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     HWND dialog = nullptr;
     while (dialog == nullptr && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      if (IsWindowEnabled(window_.hwnd) == FALSE) dialog = GetWindow(window_.hwnd, GW_ENABLEDPOPUP);
+      dialog = OwnedPopup(uiThread, window_.hwnd);
     }
     dialogSeen = dialog != nullptr;
+    if (dialog == nullptr) return;
+    windowDisabled = IsWindowEnabled(window_.hwnd) == FALSE;
     invokeBehind = As<IInvokeProvider>(installElement.Get())->Invoke();
     toggleBehind = As<IToggleProvider>(boxElement.Get())->Toggle();
-    if (dialog == nullptr) return;
     // Closed as the user would with the close box, else as with Escape.
     PostMessageW(dialog, WM_CLOSE, 0, 0);
     const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (IsWindowEnabled(window_.hwnd) == FALSE && std::chrono::steady_clock::now() < patience) {
+    while (IsWindow(dialog) != FALSE && std::chrono::steady_clock::now() < patience) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    if (IsWindowEnabled(window_.hwnd) == FALSE) PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    if (IsWindow(dialog) != FALSE) PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
   });
   int dialogDepth = 0;
   const bool confirmed = ConfirmDialog(window_.hwnd, "Remove Tovalin from Illustrator 2026?", "", "Remove", dialogDepth);
   client.join();
   Pump();
-  ASSERT_TRUE(dialogSeen) << "no dialog disabled the window";
+  ASSERT_TRUE(dialogSeen) << "the confirmation did not show";
+  EXPECT_TRUE(windowDisabled) << "the confirmation did not disable its owner";
   EXPECT_FALSE(confirmed);
   EXPECT_EQ(invokeBehind, uia::kElementNotEnabled);
   EXPECT_EQ(toggleBehind, uia::kElementNotEnabled);
