@@ -46,6 +46,7 @@ struct TestWindow {
   std::vector<int> invoked;
   std::vector<int> focused;
   std::optional<WidgetIdentity> openMenu;
+  std::atomic<bool> menuShown{false};  // the UI thread is inside the popup menu
   // Runs on the UI thread while a card menu is open, as a client would act meanwhile.
   std::function<void()> whileMenuOpen;
   testing::PostedCalls posted;
@@ -62,7 +63,9 @@ void ShowCardMenu(TestWindow& window, HWND hwnd, const WidgetIdentity& button) {
   const HMENU menu = CreatePopupMenu();
   AppendMenuW(menu, MF_STRING, 100, L"Open Tovalin");
   if (window.whileMenuOpen) window.whileMenuOpen();
+  window.menuShown = true;
   TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, 200, 200, 0, hwnd, nullptr);
+  window.menuShown = false;
   DestroyMenu(menu);
   window.openMenu.reset();
   RefreshAutomation(hwnd);
@@ -435,10 +438,10 @@ TEST_F(AutomationProviderTest, CardMenuButtonsExpandWhileTheirMenuIsOpen) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     while (std::chrono::steady_clock::now() < deadline && !collapsed) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      collapsed = clientDone && ExpandState(moreElement.Get()) == uia::kCollapsed;
+      collapsed = clientDone && !window_.menuShown && ExpandState(moreElement.Get()) == uia::kCollapsed;
     }
     // Never leave the UI thread inside the menu.
-    if (!collapsed) PostMessageW(window_.hwnd, WM_CANCELMODE, 0, 0);
+    if (!collapsed) window_.posted.Post(window_.hwnd, [] { EndMenu(); });
   });
   Pump();
   if (client.joinable()) client.join();
