@@ -1,9 +1,13 @@
 #include "app/AccessibilityWin.h"
 
+#include <oleauto.h>
+
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/AutomationElementWin.h"
 #include "app/UiaFunctionsWin.h"
@@ -43,7 +47,18 @@ struct RefreshOutcome {
   bool focusChanged = false;
   int generation = 0;
   int focusNode = -1;
+  std::vector<int> announced;  // nodes whose text has just appeared
+  int collapsedNode = -1;      // a menu button whose menu has closed
+  int expandedNode = -1;       // a menu button whose menu has opened
 };
+
+// The menu buttons whose state the open menu changed, as nodes of the new tree.
+void NoteMenuChange(const std::optional<WidgetIdentity>& was, const std::optional<WidgetIdentity>& now,
+                    const AccessibleTree& tree, RefreshOutcome& outcome) {
+  if (was == now) return;
+  if (was) outcome.collapsedNode = tree.NodeOfIdentity(*was);
+  if (now) outcome.expandedNode = tree.NodeOfIdentity(*now);
+}
 
 // Rebuilds the snapshot from the window's page; a different tree starts a new generation.
 RefreshOutcome UpdateSnapshot(AutomationShared& shared) {
@@ -56,12 +71,17 @@ RefreshOutcome UpdateSnapshot(AutomationShared& shared) {
   AccessibleTree tree = BuildAccessibleTree(*access.page, WindowTitle(shared.window));
   const int focusWidget = access.focus != nullptr ? *access.focus : -1;
   const int focusNode = tree.NodeOfWidget(focusWidget);
+  std::optional<WidgetIdentity> openMenu;
+  if (access.openMenu != nullptr) openMenu = *access.openMenu;
   const std::lock_guard<std::mutex> guard(shared.lock);
   if (!shared.connected) return outcome;
   if (!SameStructure(tree, shared.tree)) {
     outcome.structureChanged = !shared.tree.nodes.empty();
+    if (outcome.structureChanged) outcome.announced = NewAnnouncements(shared.tree, tree);
     ++shared.generation;
   }
+  NoteMenuChange(shared.openMenu, openMenu, tree, outcome);
+  shared.openMenu = std::move(openMenu);
   outcome.focusChanged = focusNode != shared.focusNode || outcome.structureChanged;
   shared.tree = std::move(tree);
   shared.focusNode = focusNode;
@@ -76,6 +96,34 @@ bool ClientsListen() {
   return uia.clientsAreListening == nullptr || uia.clientsAreListening() != FALSE;
 }
 
+// Tells listening clients that a menu button's expanded state changed.
+void RaiseExpandedState(const WindowAutomation& automation, int generation, int node, bool expanded) {
+  const UiaFunctions& uia = Uia();
+  if (node <= 0 || uia.raiseAutomationPropertyChangedEvent == nullptr) return;
+  VARIANT before;
+  VARIANT after;
+  VariantInit(&before);
+  VariantInit(&after);
+  before.vt = after.vt = VT_I4;
+  before.lVal = expanded ? uia::kCollapsed : uia::kExpanded;
+  after.lVal = expanded ? uia::kExpanded : uia::kCollapsed;
+  IRawElementProviderSimple* button = MakeAutomationElement(automation.shared, generation, node);
+  uia.raiseAutomationPropertyChangedEvent(button, UIA_ExpandCollapseExpandCollapseStatePropertyId, before, after);
+  button->Release();
+}
+
+// A result or an error that has just appeared: clients read the element's name out, at
+// once or after what they are saying, as its live setting asks.
+void RaiseAnnouncements(const WindowAutomation& automation, const RefreshOutcome& outcome) {
+  const UiaFunctions& uia = Uia();
+  if (uia.raiseAutomationEvent == nullptr) return;
+  for (const int node : outcome.announced) {
+    IRawElementProviderSimple* text = MakeAutomationElement(automation.shared, outcome.generation, node);
+    uia.raiseAutomationEvent(text, uia::kLiveRegionChangedEvent);
+    text->Release();
+  }
+}
+
 void RaiseEvents(const WindowAutomation& automation, const RefreshOutcome& outcome) {
   const UiaFunctions& uia = Uia();
   if (!ClientsListen()) return;
@@ -84,6 +132,9 @@ void RaiseEvents(const WindowAutomation& automation, const RefreshOutcome& outco
     int rootId[] = {uia::kAppendRuntimeId, 0, 0};
     uia.raiseStructureChangedEvent(automation.root, uia::kChildrenInvalidated, rootId, 3);
   }
+  RaiseAnnouncements(automation, outcome);
+  RaiseExpandedState(automation, outcome.generation, outcome.collapsedNode, false);
+  RaiseExpandedState(automation, outcome.generation, outcome.expandedNode, true);
   if (outcome.focusChanged && outcome.focusNode > 0 && uia.raiseAutomationEvent != nullptr) {
     IRawElementProviderSimple* focused = MakeAutomationElement(automation.shared, outcome.generation, outcome.focusNode);
     uia.raiseAutomationEvent(focused, uia::kFocusChangedEvent);

@@ -29,14 +29,23 @@ struct AutomationWindowAccess {
   std::function<void(const WidgetIdentity& widget)> setFocus;
   // Any thread: run a call on the UI thread later; dropped when the window is gone.
   std::function<void(std::function<void()>)> post;
+  // The menu button whose popup menu is open, if any: it reads as expanded, and while
+  // the menu is open, as while a modal dialog disables the window, nothing behind it
+  // may be invoked.
+  const std::optional<WidgetIdentity>* openMenu = nullptr;
+  // UI thread: close the open popup menu.
+  std::function<void()> closeMenu;
 };
 
 // WM_GETOBJECT: the root provider's answer for UiaRootObjectId (made on the first
 // request), nothing for other objects (pass them to DefWindowProc).
 std::optional<LRESULT> AnswerAutomationRequest(HWND window, WPARAM wParam, LPARAM lParam,
                                                const AutomationWindowAccess& access);
-// After a paint: re-reads the page and the focus; raises a structure change when the
-// tree differs and a focus change when the focus moved. Nothing before the first request.
+// After a paint, and when a popup menu opens or closes: re-reads the page, the focus and
+// the open menu; raises a structure change when the tree differs, a live-region change
+// for each result or error that has just appeared, a property change when a menu
+// button's expanded state changed and a focus change when the focus moved. Nothing
+// before the first request.
 void RefreshAutomation(HWND window);
 // WM_DESTROY: disconnects every provider of the window.
 void DisconnectAutomation(HWND window);

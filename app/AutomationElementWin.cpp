@@ -23,15 +23,33 @@ CONTROLTYPEID ControlTypeOf(AccessibleRole role) {
     case AccessibleRole::Link: return uia::kHyperlinkControl;
     case AccessibleRole::List: return uia::kListControl;
     case AccessibleRole::ListItem: return uia::kListItemControl;
-    case AccessibleRole::MenuButton: return uia::kSplitButtonControl;
+    // A button that opens a menu: a button that expands and collapses.
+    case AccessibleRole::MenuButton: return uia::kButtonControl;
     case AccessibleRole::Busy: return uia::kProgressBarControl;
-    case AccessibleRole::Group: return uia::kGroupControl;
+    case AccessibleRole::Group:
+    case AccessibleRole::None: return uia::kGroupControl;
   }
   return uia::kGroupControl;
 }
 
 bool Invokable(AccessibleRole role) {
   return role == AccessibleRole::Button || role == AccessibleRole::Link || role == AccessibleRole::MenuButton;
+}
+
+bool Expandable(AccessibleRole role) { return role == AccessibleRole::MenuButton; }
+
+int LiveSettingOf(AccessibleLive live) {
+  switch (live) {
+    case AccessibleLive::Polite: return uia::kLivePolite;
+    case AccessibleLive::Assertive: return uia::kLiveAssertive;
+    case AccessibleLive::Off: break;
+  }
+  return uia::kLiveOff;
+}
+
+void SetText(VARIANT* value, const std::string& text) {
+  value->vt = VT_BSTR;
+  value->bstrVal = SysAllocString(Utf8ToWide(text).c_str());
 }
 
 void SetBool(VARIANT* value, bool on) {
@@ -45,6 +63,10 @@ struct NodeView {
   HWND window = nullptr;
   UINT dpi = 96;
   bool focused = false;
+  bool expanded = false;  // a menu button whose menu is open
+  // A popup menu is open or a modal dialog disables the window: what lies behind it
+  // must not act.
+  bool blocked = false;
 };
 
 // COM interfaces have no virtual destructor: the element deletes itself on its last Release.
@@ -54,7 +76,8 @@ class AutomationElement final : public IRawElementProviderSimple,
                                 public IRawElementProviderFragment,
                                 public IRawElementProviderFragmentRoot,
                                 public IInvokeProvider,
-                                public IToggleProvider {
+                                public IToggleProvider,
+                                public IExpandCollapseProvider {
  public:
   AutomationElement(std::shared_ptr<AutomationShared> shared, int generation, int node)
       : shared_(std::move(shared)), generation_(generation), node_(node), role_(RoleNow()) {}
@@ -73,6 +96,8 @@ class AutomationElement final : public IRawElementProviderSimple,
       *object = static_cast<IInvokeProvider*>(this);
     } else if (id == __uuidof(IToggleProvider) && HasRole(IsCheckBox)) {
       *object = static_cast<IToggleProvider*>(this);
+    } else if (id == __uuidof(IExpandCollapseProvider) && HasRole(Expandable)) {
+      *object = static_cast<IExpandCollapseProvider*>(this);
     } else {
       return E_NOINTERFACE;
     }
@@ -101,6 +126,8 @@ class AutomationElement final : public IRawElementProviderSimple,
       *provider = static_cast<IInvokeProvider*>(this);
     } else if (pattern == UIA_TogglePatternId && view.node.role == AccessibleRole::CheckBox) {
       *provider = static_cast<IToggleProvider*>(this);
+    } else if (pattern == UIA_ExpandCollapsePatternId && Expandable(view.node.role)) {
+      *provider = static_cast<IExpandCollapseProvider*>(this);
     }
     if (*provider != nullptr) AddRef();
     return S_OK;
@@ -116,8 +143,22 @@ class AutomationElement final : public IRawElementProviderSimple,
         value->lVal = ControlTypeOf(view.node.role);
         break;
       case UIA_NamePropertyId:
-        value->vt = VT_BSTR;
-        value->bstrVal = SysAllocString(Utf8ToWide(view.node.name).c_str());
+        SetText(value, view.node.name);
+        break;
+      case UIA_HelpTextPropertyId:
+        if (!view.node.helpText.empty()) SetText(value, view.node.helpText);
+        break;
+      case UIA_LiveSettingPropertyId:
+        if (view.node.live != AccessibleLive::Off) {
+          value->vt = VT_I4;
+          value->lVal = LiveSettingOf(view.node.live);
+        }
+        break;
+      case UIA_ExpandCollapseExpandCollapseStatePropertyId:
+        if (Expandable(view.node.role)) {
+          value->vt = VT_I4;
+          value->lVal = view.expanded ? uia::kExpanded : uia::kCollapsed;
+        }
         break;
       case UIA_IsEnabledPropertyId:
         SetBool(value, view.node.enabled);
@@ -264,6 +305,31 @@ class AutomationElement final : public IRawElementProviderSimple,
     return S_OK;
   }
 
+  // IExpandCollapseProvider: a menu button expands by opening its menu, as a click
+  // does, and collapses by closing it.
+  HRESULT STDMETHODCALLTYPE Expand() override {
+    NodeView view;
+    if (!Read(view)) return uia::kElementNotAvailable;
+    if (view.expanded) return S_OK;
+    return Activate(Expandable);
+  }
+  HRESULT STDMETHODCALLTYPE Collapse() override {
+    NodeView view;
+    if (!Read(view)) return uia::kElementNotAvailable;
+    if (!Expandable(view.node.role)) return E_NOTIMPL;
+    if (view.expanded) RunOnWindow([](const AutomationWindowAccess& access) {
+      if (access.closeMenu) access.closeMenu();
+    });
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_ExpandCollapseState(int* state) override {
+    if (state == nullptr) return E_POINTER;
+    NodeView view;
+    if (!Read(view)) return uia::kElementNotAvailable;
+    *state = view.expanded ? uia::kExpanded : uia::kCollapsed;
+    return S_OK;
+  }
+
  private:
   ~AutomationElement() = default;
 
@@ -282,6 +348,8 @@ class AutomationElement final : public IRawElementProviderSimple,
     view.window = shared_->window;
     view.dpi = shared_->dpi;
     view.focused = node_ != 0 && node_ == shared_->focusNode;
+    view.expanded = shared_->openMenu.has_value() && *shared_->openMenu == view.node.identity && view.node.widget >= 0;
+    view.blocked = shared_->openMenu.has_value() || IsWindowEnabled(shared_->window) == FALSE;
     return true;
   }
 
@@ -328,7 +396,7 @@ class AutomationElement final : public IRawElementProviderSimple,
     NodeView view;
     if (!Read(view)) return uia::kElementNotAvailable;
     if (!allowed(view.node.role)) return E_NOTIMPL;
-    if (!view.node.enabled) return uia::kElementNotEnabled;
+    if (!view.node.enabled || view.blocked) return uia::kElementNotEnabled;
     RunOnWindow(view.node.identity, &AutomationWindowAccess::invoke);
     return S_OK;
   }
@@ -339,20 +407,27 @@ class AutomationElement final : public IRawElementProviderSimple,
   // the old one's place.
   void RunOnWindow(const WidgetIdentity& widget,
                    std::function<void(const WidgetIdentity&)> AutomationWindowAccess::*handler) {
+    RunOnWindow([widget, handler](const AutomationWindowAccess& access) {
+      if (access.*handler) (access.*handler)(widget);
+    });
+  }
+
+  // Queues `call` with the window's access for the UI thread, under the same rule.
+  void RunOnWindow(std::function<void(const AutomationWindowAccess&)> call) {
     std::function<void(std::function<void()>)> post;
     {
       const std::lock_guard<std::mutex> guard(shared_->lock);
       post = shared_->access.post;
     }
     if (!post) return;
-    post([shared = shared_, generation = generation_, widget, handler] {
-      std::function<void(const WidgetIdentity&)> run;
+    post([shared = shared_, generation = generation_, call = std::move(call)] {
+      AutomationWindowAccess access;
       {
         const std::lock_guard<std::mutex> guard(shared->lock);
         if (!shared->connected || shared->generation != generation) return;
-        run = shared->access.*handler;
+        access = shared->access;
       }
-      if (run) run(widget);
+      call(access);
     });
   }
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "app/AccessibilityWin.h"
 #include "app/UiaDeclarationsWin.h"
@@ -21,6 +22,7 @@ struct AutomationShared {
   int generation = 1;
   UINT dpi = 96;
   int focusNode = -1;
+  std::optional<WidgetIdentity> openMenu;  // the menu button whose menu is open
   AutomationWindowAccess access;
   IRawElementProviderSimple* root = nullptr;  // not owned; cleared when disconnected
 };

@@ -70,7 +70,7 @@ void ManagerWindow::InvokeIdentity(const WidgetIdentity& identity) {
 
 void ManagerWindow::ShowLanguageMenu(WidgetRect under) {
   const HMENU menu = MakePopupMenu(LanguageMenuItems(StoredLanguage(), WindowsLanguage()));
-  const std::optional<std::string> language = LanguageOfCommand(ShowMenuUnder(hwnd_, menu, under, dpi_));
+  const std::optional<std::string> language = LanguageOfCommand(ShowMenuOf({kShowLanguageMenu, -1, {}}, menu, under));
   // SetLanguage reports the change, and the relayout translates every text anew.
   if (language && state_) state_->SetLanguage(*language);
 }

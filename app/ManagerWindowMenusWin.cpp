@@ -1,6 +1,7 @@
 // The window's card menu, the folder chooser and the shell views of plug-in files.
 #include "app/ManagerWindowWin.h"
 
+#include "app/AccessibilityWin.h"
 #include "app/CardMenu.h"
 #include "app/PopupMenuWin.h"
 #include "app/ShellFoldersWin.h"
@@ -27,8 +28,17 @@ void ManagerWindow::ShowCardMenu(const std::string& key, WidgetRect under) {
   if (card == nullptr) return;
   const std::vector<CardMenuItem> items = CardMenuItems(*card);
   if (items.empty()) return;
-  const int command = ShowMenuUnder(hwnd_, MakePopupMenu(items), under, dpi_);
+  const int command = ShowMenuOf({kCardMenu, -1, key}, MakePopupMenu(items), under);
   if (command != 0) RunCardCommand(key, command);
+}
+
+int ManagerWindow::ShowMenuOf(const WidgetIdentity& button, HMENU menu, WidgetRect under) {
+  openMenu_ = button;
+  RefreshAutomation(hwnd_);
+  const int command = ShowMenuUnder(hwnd_, menu, under, dpi_);
+  openMenu_.reset();
+  RefreshAutomation(hwnd_);
+  return command;
 }
 
 // The model may have changed while the menu was open: every command finds its card by

@@ -308,13 +308,20 @@ LRESULT ManagerWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return painted;
     }
     case WM_GETOBJECT: {
-      const AutomationWindowAccess access{&layout_, &dpi_, &focusItem_,
-                                          [this](const WidgetIdentity& identity) { InvokeIdentity(identity); },
+      // A request queued before a dialog or menu opened does not act behind it.
+      const AutomationWindowAccess access{&layout_,
+                                          &dpi_,
+                                          &focusItem_,
+                                          [this](const WidgetIdentity& identity) {
+                                            if (dialogDepth_ == 0 && !openMenu_) InvokeIdentity(identity);
+                                          },
                                           [this](const WidgetIdentity& identity) {
                                             focusItem_ = FindByIdentity(layout_, identity);
                                             Repaint();
                                           },
-                                          Poster()};
+                                          Poster(),
+                                          &openMenu_,
+                                          [] { EndMenu(); }};
       if (const std::optional<LRESULT> answer = AnswerAutomationRequest(hwnd_, wParam, lParam, access)) return *answer;
       break;
     }

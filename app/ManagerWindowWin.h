@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,9 @@ class ManagerWindow {
   void ShowLanguageMenu(WidgetRect under);
   // ManagerWindowMenusWin.cpp: the card menu, the folder chooser and the shell.
   void ShowCardMenu(const std::string& key, WidgetRect under);
+  // Shows `menu` under the menu button `button` and returns the chosen command (0 for
+  // none); assistive technology reads the button as expanded meanwhile.
+  int ShowMenuOf(const WidgetIdentity& button, HMENU menu, WidgetRect under);
   void RunCardCommand(const std::string& key, int command);
   void ChooseFolder();
   void ShowOtherCopy(const std::string& key);
@@ -119,6 +123,7 @@ class ManagerWindow {
   std::shared_ptr<PostTarget> postTarget_ = std::make_shared<PostTarget>();
   HWINEVENTHOOK foregroundHook_ = nullptr;
   int dialogDepth_ = 0;
+  std::optional<WidgetIdentity> openMenu_;  // the menu button whose popup menu is open
   HWND tooltips_ = nullptr;
   bool dark_ = false;
   HICON bigIcon_ = nullptr;

@@ -27,6 +27,9 @@ inline constexpr CONTROLTYPEID kWindowControl = 50032;
 inline constexpr EVENTID kStructureChangedEvent = 20002;
 inline constexpr EVENTID kFocusChangedEvent = 20005;
 inline constexpr EVENTID kInvokedEvent = 20009;
+// A live region's text changed: clients read it out as its live setting says. Raised
+// since Windows 8, so on every Windows 10.
+inline constexpr EVENTID kLiveRegionChangedEvent = 20024;
 
 // Errors a provider returns.
 inline constexpr HRESULT kElementNotEnabled = static_cast<HRESULT>(0x80040200);
@@ -34,6 +37,11 @@ inline constexpr HRESULT kElementNotAvailable = static_cast<HRESULT>(0x80040201)
 
 inline constexpr int kAppendRuntimeId = 3;
 inline constexpr LONG kRootObjectId = -25;
+
+// Values of UIA_LiveSettingPropertyId.
+enum LiveSetting : int { kLiveOff = 0, kLivePolite = 1, kLiveAssertive = 2 };
+// Values of UIA_ExpandCollapseExpandCollapseStatePropertyId.
+enum ExpandCollapseState : int { kCollapsed = 0, kExpanded = 1, kPartiallyExpanded = 2, kLeafNode = 3 };
 
 enum ToggleState : int { kToggleOff = 0, kToggleOn = 1, kToggleIndeterminate = 2 };
 enum StructureChangeType : int {
@@ -50,7 +58,7 @@ using NodeHandle = void*;
 
 }  // namespace corvane::uia
 
-// The Invoke and Toggle control patterns' provider interfaces. COM interfaces have no
+// The Invoke, Toggle and ExpandCollapse control patterns' provider interfaces. COM interfaces have no
 // virtual destructor by design: objects are released, never deleted.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
@@ -68,4 +76,13 @@ IToggleProvider : public IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_ToggleState(int* state) = 0;
 };
 __CRT_UUID_DECL(IToggleProvider, 0x56d00bd0, 0xc4f4, 0x433c, 0xa8, 0x36, 0x1a, 0x52, 0xa5, 0x7e, 0x08, 0x92)
+
+MIDL_INTERFACE("d847d3a5-cab0-4a98-8c32-ecb45c59ad24")
+IExpandCollapseProvider : public IUnknown {
+ public:
+  virtual HRESULT STDMETHODCALLTYPE Expand() = 0;
+  virtual HRESULT STDMETHODCALLTYPE Collapse() = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_ExpandCollapseState(int* state) = 0;
+};
+__CRT_UUID_DECL(IExpandCollapseProvider, 0xd847d3a5, 0xcab0, 0x4a98, 0x8c, 0x32, 0xec, 0xb4, 0x5c, 0x59, 0xad, 0x24)
 #pragma GCC diagnostic pop

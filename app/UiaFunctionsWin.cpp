@@ -1,27 +1,28 @@
 #include "app/UiaFunctionsWin.h"
 
+#include "support/SystemDllsWin.h"
+
 namespace corvane {
 namespace {
 
 template <typename Function>
-void Load(HMODULE library, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
+void Load(const char* name, Function& function) {
+  // Only from the system folder: never a copy planted beside the program.
+  function = reinterpret_cast<Function>(reinterpret_cast<void (*)()>(SystemDllFunction(SystemDll::UiAutomation, name)));
 }
 
 UiaFunctions LoadUia() {
   UiaFunctions functions;
-  // Only from the system folder: never a copy planted beside the program.
-  const HMODULE library = LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-  if (library == nullptr) return functions;
-  Load(library, "UiaReturnRawElementProvider", functions.returnRawElementProvider);
-  Load(library, "UiaHostProviderFromHwnd", functions.hostProviderFromHwnd);
-  Load(library, "UiaRaiseAutomationEvent", functions.raiseAutomationEvent);
-  Load(library, "UiaRaiseStructureChangedEvent", functions.raiseStructureChangedEvent);
-  Load(library, "UiaDisconnectProvider", functions.disconnectProvider);
-  Load(library, "UiaClientsAreListening", functions.clientsAreListening);
-  Load(library, "UiaNodeFromHandle", functions.nodeFromHandle);
-  Load(library, "UiaGetPropertyValue", functions.getPropertyValue);
-  Load(library, "UiaNodeRelease", functions.nodeRelease);
+  Load("UiaReturnRawElementProvider", functions.returnRawElementProvider);
+  Load("UiaHostProviderFromHwnd", functions.hostProviderFromHwnd);
+  Load("UiaRaiseAutomationEvent", functions.raiseAutomationEvent);
+  Load("UiaRaiseAutomationPropertyChangedEvent", functions.raiseAutomationPropertyChangedEvent);
+  Load("UiaRaiseStructureChangedEvent", functions.raiseStructureChangedEvent);
+  Load("UiaDisconnectProvider", functions.disconnectProvider);
+  Load("UiaClientsAreListening", functions.clientsAreListening);
+  Load("UiaNodeFromHandle", functions.nodeFromHandle);
+  Load("UiaGetPropertyValue", functions.getPropertyValue);
+  Load("UiaNodeRelease", functions.nodeRelease);
   return functions;
 }
 

@@ -11,6 +11,8 @@ struct UiaFunctions {
   LRESULT(WINAPI* returnRawElementProvider)(HWND, WPARAM, LPARAM, IRawElementProviderSimple*) = nullptr;
   HRESULT(WINAPI* hostProviderFromHwnd)(HWND, IRawElementProviderSimple**) = nullptr;
   HRESULT(WINAPI* raiseAutomationEvent)(IRawElementProviderSimple*, EVENTID) = nullptr;
+  HRESULT(WINAPI* raiseAutomationPropertyChangedEvent)(IRawElementProviderSimple*, PROPERTYID, VARIANT, VARIANT) =
+      nullptr;
   HRESULT(WINAPI* raiseStructureChangedEvent)(IRawElementProviderSimple*, int, int*, int) = nullptr;
   HRESULT(WINAPI* disconnectProvider)(IRawElementProviderSimple*) = nullptr;
   BOOL(WINAPI* clientsAreListening)() = nullptr;

@@ -6,8 +6,9 @@
 namespace corvane {
 namespace {
 
-constexpr std::array<const wchar_t*, 6> kNames = {L"d2d1.dll",   L"dwrite.dll",  L"dwmapi.dll",
-                                                  L"version.dll", L"winhttp.dll", L"userenv.dll"};
+constexpr std::array<const wchar_t*, 7> kNames = {L"d2d1.dll",    L"dwrite.dll",  L"dwmapi.dll",
+                                                  L"version.dll", L"winhttp.dll", L"userenv.dll",
+                                                  L"uiautomationcore.dll"};
 
 // One module per DLL; two threads that load one at once both get the same module (the
 // loader counts the second load, which is never released, like the first).

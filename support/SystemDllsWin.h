@@ -12,7 +12,7 @@
 namespace corvane {
 
 // The DLLs the Manager loads at run time, in the order of SystemDllNames().
-enum class SystemDll { Direct2D, DirectWrite, DesktopWindowManager, VersionInfo, WinHttp, UserProfiles };
+enum class SystemDll { Direct2D, DirectWrite, DesktopWindowManager, VersionInfo, WinHttp, UserProfiles, UiAutomation };
 
 // Their file names ("d2d1.dll", ...), one per SystemDll.
 [[nodiscard]] std::span<const wchar_t* const> SystemDllNames();

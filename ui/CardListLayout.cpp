@@ -39,6 +39,7 @@ void AddSelection(PageBuilder& builder, const CardView& card, float rowTop) {
   area.action = kToggleSelection;
   area.key = card.key;
   area.enabled = card.selectable;
+  area.access = {AccessibleRole::CheckBox, card.name, card.selected};
   const WidgetRect box{kListX + 14, rowTop + 8, kListX + 32, rowTop + 26};
   if (card.selected) {
     AddBox(builder.page, box, palette.Color(kAccent), 4);
@@ -97,6 +98,7 @@ void AddRowButtons(PageBuilder& builder, const CardView& card, float top) {
     reinstall.action = kReinstall;
     reinstall.key = card.key;
     reinstall.enabled = card.reinstallEnabled;
+    reinstall.access.role = AccessibleRole::Button;
   }
   if (places.hasMain) {
     Widget& button = AddFilledButton(builder, {places.mainLeft, top + 1, places.mainRight, top + 33}, content);
@@ -114,6 +116,7 @@ void AddRowButtons(PageBuilder& builder, const CardView& card, float top) {
     more.tooltip = Translate("More for {illustrator}", {{"illustrator", card.name}});
     more.action = kCardMenu;
     more.key = card.key;
+    more.access.role = AccessibleRole::MenuButton;
   }
 }
 
@@ -122,10 +125,10 @@ void AddRowButtons(PageBuilder& builder, const CardView& card, float top) {
 float AddStatus(PageBuilder& builder, const CardView& card, float x, float y, float width) {
   const Palette& palette = builder.palette;
   if (card.busy) {
-    AddSpinner(builder.page, x, y + 2, 12);
     const std::string running = Translate(card.state == CardState::Removing   ? "Removing..."
                                           : card.state == CardState::Updating ? "Updating..."
                                                                               : "Installing...");
+    AddSpinner(builder.page, x, y + 2, 12).access = {AccessibleRole::Busy, running};
     return y + AddWrappedText(builder.page, builder.measurer, x + 17, y, width - 17, running, 12, false,
                               palette.Color(kMuted));
   }
@@ -172,6 +175,7 @@ struct RowResult {
 RowResult AddRow(PageBuilder& builder, const ManagerView& view, int index, float rowTop, bool selection) {
   const CardView& card = view.installations[static_cast<std::size_t>(index)];
   const std::size_t highlightAt = builder.page.widgets.size();
+  const std::size_t item = OpenGroup(builder.page, AccessibleRole::ListItem, card.name);
   const RowColumns columns = ColumnsFor(selection);
   if (selection) AddSelection(builder, card, rowTop);
   Widget& icon = AddWidget(builder.page, kFileIconWidget, {columns.icon, rowTop + 1, columns.icon + 32, rowTop + 33});
@@ -203,6 +207,7 @@ RowResult AddRow(PageBuilder& builder, const ManagerView& view, int index, float
     highlight.radius = 8;
     builder.page.widgets.insert(builder.page.widgets.begin() + static_cast<std::ptrdiff_t>(highlightAt), highlight);
   }
+  CloseGroup(builder.page, item);
   return {afterRow, hasNoticeBlock};
 }
 
@@ -254,11 +259,14 @@ void AddScrollIndicator(PageBuilder& builder, float top, float bottom, int first
 CardListResult AddCardList(PageBuilder& builder, const ManagerView& view, const CardListPlacement& placement) {
   CardListResult result;
   const std::size_t cardAt = builder.page.widgets.size();
+  const int total = static_cast<int>(view.installations.size());
+  // The list, or a plain group around the message that no Illustrator was found.
+  const std::size_t list = OpenGroup(builder.page, total == 0 ? AccessibleRole::Group : AccessibleRole::List, {});
   AddCard(builder.page, {kListX, placement.top, kListRight, placement.top}, builder.palette.Color(kCardFill),
           builder.palette.Color(kEdge));
-  const int total = static_cast<int>(view.installations.size());
   if (total == 0) {
     result.bottom = AddEmptyList(builder, view, placement.top);
+    CloseGroup(builder.page, list);
     builder.page.widgets[cardAt].rect.bottom = result.bottom;
     return result;
   }
@@ -275,6 +283,7 @@ CardListResult AddCardList(PageBuilder& builder, const ManagerView& view, const 
     if (limited && shown > 0 && row.bottom + kRowPadding > placement.limit) {
       builder.page.widgets.erase(builder.page.widgets.begin() + static_cast<std::ptrdiff_t>(rowStart),
                                  builder.page.widgets.end());
+      DropGroupsFrom(builder.page, rowStart);
       result.moreBelow = true;
       break;
     }
@@ -287,6 +296,7 @@ CardListResult AddCardList(PageBuilder& builder, const ManagerView& view, const 
   if (result.firstShown > 0 || result.moreBelow) {
     AddScrollIndicator(builder, placement.top, result.bottom, result.firstShown, shown, total);
   }
+  CloseGroup(builder.page, list);
   return result;
 }
 

@@ -23,6 +23,7 @@ Widget& AddTextWidget(Page& page, WidgetRect rect, std::string_view text, float 
   widget.fontSize = size;
   widget.bold = bold;
   widget.textColor = color;
+  widget.access.role = AccessibleRole::Text;
   return widget;
 }
 
@@ -78,6 +79,19 @@ float AddLineText(Page& page, float x, float y, float width, std::string_view te
   Widget& widget = AddTextWidget(page, {x, y, x + std::max(width, 1.0f), y + height}, text, size, bold, color);
   widget.singleLine = true;
   return height;
+}
+
+std::size_t OpenGroup(Page& page, AccessibleRole role, std::string_view name) {
+  page.groups.push_back({role, std::string(name), page.widgets.size(), page.widgets.size()});
+  return page.groups.size() - 1;
+}
+
+void CloseGroup(Page& page, std::size_t group) {
+  if (group < page.groups.size()) page.groups[group].end = page.widgets.size();
+}
+
+void DropGroupsFrom(Page& page, std::size_t widget) {
+  std::erase_if(page.groups, [widget](const AccessibleGroup& group) { return group.begin >= widget; });
 }
 
 bool IsInteractive(const Widget& widget) {

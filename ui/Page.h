@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/WidgetAccess.h"
+
 namespace corvane {
 
 enum WidgetKind : int {
@@ -64,6 +66,7 @@ struct Widget {
   bool glyphAfter = false;
   std::u16string iconPath;
   std::string tooltip;  // already translated; none when empty
+  WidgetAccess access;  // what assistive technology is told it is
 };
 
 // What names a widget across layouts: its action and the installation it belongs to
@@ -86,6 +89,7 @@ struct Page {
   float height = 0;
   bool dark = false;
   std::vector<Widget> widgets;  // later widgets paint over earlier ones
+  std::vector<AccessibleGroup> groups;  // in the order they open
   int scrollOffset = 0;
   bool moreBelow = false;
 };
@@ -111,6 +115,14 @@ Widget& AddGlyph(Page& page, float x, float y, float side, char16_t glyph, float
 float AddWrappedText(Page& page, TextMeasurer& measurer, float x, float y, float width, std::string_view text,
                      float size, bool bold, int color);
 float AddLineText(Page& page, float x, float y, float width, std::string_view text, float size, bool bold, int color);
+
+// Opens a container at the next widget; returns its number for CloseGroup.
+std::size_t OpenGroup(Page& page, AccessibleRole role, std::string_view name);
+// Ends the container after the last widget added so far.
+void CloseGroup(Page& page, std::size_t group);
+// Forgets the containers that open at or after `widget`, when the widgets from there
+// on are taken out again.
+void DropGroupsFrom(Page& page, std::size_t widget);
 
 // An item can be hovered, pressed, focused and activated.
 bool IsInteractive(const Widget& widget);

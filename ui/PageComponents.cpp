@@ -26,6 +26,11 @@ ToneLook LookOf(NoticeTone tone) {
   }
 }
 
+// A notice says what happened: it is read out when it appears, an error at once.
+AccessibleLive AnnouncedAs(NoticeTone tone) {
+  return tone == NoticeTone::Error ? AccessibleLive::Assertive : AccessibleLive::Polite;
+}
+
 // Room a glyph takes beside a label of `size`.
 float GlyphRoom(char16_t glyph, float size) { return glyph != 0 ? size + 6 : 0; }
 
@@ -39,12 +44,14 @@ float AddNotice(PageBuilder& builder, float x, float y, float width, std::string
   AddBox(builder.page, {x, y, x + width, y + textHeight + 14}, builder.palette.Color(look.fill), 6);
   const int textColor = builder.palette.Color(look.text);
   if (busy) {
-    AddSpinner(builder.page, x + 10, y + 8, 13);
+    Widget& spinner = AddSpinner(builder.page, x + 10, y + 8, 13);
+    spinner.access = {AccessibleRole::Busy, std::string(text)};
   } else {
     AddGlyph(builder.page, x + 10, y + 8, 13, look.glyph, 12,
              look.glyphColor < 0 ? textColor : builder.palette.Color(look.glyphColor));
   }
   AddWrappedText(builder.page, builder.measurer, x + 29, y + 7, textWidth, text, 13, false, textColor);
+  builder.page.widgets.back().access.live = AnnouncedAs(tone);
   return textHeight + 14;
 }
 
@@ -57,6 +64,7 @@ Widget& AddTextButton(PageBuilder& builder, float x, float y, float height, cons
   const float width = TextButtonWidth(builder.measurer, content);
   Widget& button = AddWidget(builder.page, kButtonWidget, {x, y, x + width, y + height});
   button.buttonStyle = kPlainButton;
+  button.access.role = AccessibleRole::Button;
   button.text = std::string(content.text);
   button.fontSize = content.size;
   button.bold = content.bold;
@@ -76,6 +84,7 @@ float FilledButtonWidth(TextMeasurer& measurer, const FilledButtonContent& conte
 Widget& AddFilledButton(PageBuilder& builder, WidgetRect rect, const FilledButtonContent& content) {
   Widget& button = AddWidget(builder.page, kButtonWidget, rect);
   button.buttonStyle = content.style;
+  button.access.role = AccessibleRole::Button;
   button.text = std::string(content.text);
   button.fontSize = content.size;
   button.bold = content.bold;

@@ -29,6 +29,7 @@ Widget& AddHeaderButton(Page& page, int kind, WidgetRect rect, char16_t glyph, f
   button.textColor = palette.Color(kInk);
   button.tooltip = Translate(tooltip);
   button.action = action;
+  button.access.role = action == kShowLanguageMenu ? AccessibleRole::MenuButton : AccessibleRole::Button;
   return button;
 }
 
@@ -132,6 +133,7 @@ float AddManagerUpdate(PageBuilder& builder, const ManagerView& view, float y) {
     y += 4;
     y += AddWrappedText(builder.page, builder.measurer, 16, y, 348, view.managerError, 12, false,
                         builder.palette.Color(kMuted));
+    builder.page.widgets.back().access.live = AccessibleLive::Assertive;
   }
   if (!view.managerButtonLabel.empty() && !failed && !view.managerBusy) {
     y += 8;
@@ -151,6 +153,7 @@ float AddInfoLines(PageBuilder& builder, const std::vector<InfoLine>& lines, flo
     const int color = builder.palette.Color(line.danger ? kDangerText : kMuted);
     AddGlyph(builder.page, 16, y + 2, 13, kInfoGlyph, 12, color);
     y += AddWrappedText(builder.page, builder.measurer, 35, y, 329, line.text, 12, false, color);
+    if (line.danger) builder.page.widgets.back().access.live = AccessibleLive::Assertive;
   }
   return y;
 }
@@ -214,8 +217,8 @@ float AddFooter(PageBuilder& builder, const ManagerView& view, float y) {
   float next = 0;
   float bottom = r + 22;
   if (view.checking) {
-    AddSpinner(builder.page, 16, r + 1, 14);
     const std::string checking = Translate("Checking...");
+    AddSpinner(builder.page, 16, r + 1, 14).access = {AccessibleRole::Busy, checking};
     const float width = builder.measurer.MeasureTextWidth(checking, 12, false, FontFamily::Text);
     AddLineText(builder.page, 36, r, width, checking, 12, false, palette.Color(kMuted));
     next = 36 + width + 8;
@@ -229,6 +232,7 @@ float AddFooter(PageBuilder& builder, const ManagerView& view, float y) {
       bottom = std::max(bottom, r + AddWrappedText(builder.page, builder.measurer, 28, r, room, view.checkMessage, 12,
                                                    false, ink));
     }
+    builder.page.widgets.back().access.live = AccessibleLive::Polite;
     next = 28 + std::min(width, room) + 8;
   } else {
     const std::string checkLabel = Translate("Check for updates");

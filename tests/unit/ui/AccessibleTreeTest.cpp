@@ -298,5 +298,169 @@ TEST_F(AccessibleTreeTest, SiblingsAndStructureChanges) {
   EXPECT_FALSE(SameStructure(before, BuildAccessibleTree(Lay(view), "Tovalin Manager")));
 }
 
+// The layout's records are the tree: every widget it gave a role (and a name, where a
+// name is needed) is exactly one node, and no node comes from anywhere else.
+TEST_F(AccessibleTreeTest, EveryRecordedWidgetIsOneNodeAndNothingElseIs) {
+  ManagerView view = View(ManagerPage::Main, 3);
+  view.installations[0].hasMore = true;
+  view.installations[1].busy = true;
+  view.installations[1].state = CardState::Updating;
+  view.notices.resultText = "Tovalin was removed.";
+  view.notices.resultOk = true;
+  view.checking = true;
+  const Page page = Lay(view);
+  const AccessibleTree tree = BuildAccessibleTree(page, "Tovalin Manager");
+  std::size_t widgetNodes = 0;
+  for (const AccessibleNode& node : tree.nodes) widgetNodes += node.widget >= 0 ? 1 : 0;
+  std::size_t recorded = 0;
+  for (std::size_t index = 0; index < page.widgets.size(); ++index) {
+    const Widget& widget = page.widgets[index];
+    const int node = tree.NodeOfWidget(static_cast<int>(index));
+    if (widget.access.role == AccessibleRole::None) {
+      EXPECT_LT(node, 0) << "widget " << index;
+      continue;
+    }
+    ++recorded;
+    ASSERT_GE(node, 0) << "widget " << index;
+    EXPECT_EQ(tree.nodes[static_cast<std::size_t>(node)].role, widget.access.role) << "widget " << index;
+  }
+  EXPECT_EQ(widgetNodes, recorded);
+  // Containers are the card list and one item per row, nothing more.
+  EXPECT_EQ(OfRole(tree, AccessibleRole::List).size(), 1u);
+  EXPECT_EQ(OfRole(tree, AccessibleRole::ListItem).size(), 3u);
+  EXPECT_TRUE(OfRole(tree, AccessibleRole::Group).empty());
+}
+
+// Role, name, help text, state and announcement of the widgets a screen reader meets,
+// one view each.
+TEST_F(AccessibleTreeTest, WidgetsCarryTheirRoleNameAndState) {
+  const auto withCard = [](void (*change)(CardView&)) {
+    ManagerView view = View(ManagerPage::Main, 1);
+    change(view.installations[0]);
+    return view;
+  };
+  ManagerView result = View(ManagerPage::Main, 1);
+  result.notices.resultText = "Tovalin could not be removed.";
+  ManagerView checked = View(ManagerPage::Main, 1);
+  checked.checkMessage = "Tovalin is up to date.";
+  ManagerView failedLine = View(ManagerPage::Main, 1);
+  failedLine.infoLines = {{"The release service did not answer.", true}, {"Try it later.", false}};
+  ManagerView checking = View(ManagerPage::Main, 1);
+  checking.checking = true;
+  ManagerView selection = View(ManagerPage::Setup, 1);
+  selection.installations[0].selected = true;
+  const struct {
+    std::string label;
+    ManagerView view;
+    AccessibleRole role;
+    std::string name;
+    std::string helpText;
+    bool enabled;
+    bool checked;
+    AccessibleLive live;
+  } cases[] = {
+      {"open button with its hint", withCard([](CardView& card) {
+         card.buttonKind = CardButtonKind::Open;
+         card.buttonLabel = "Open";
+       }),
+       AccessibleRole::Button, "Open", "Starts Illustrator if it is closed and opens the Tovalin panel.", true, false,
+       AccessibleLive::Off},
+      {"install button with its hint", withCard([](CardView& card) { card.buttonHint = "Needs Illustrator closed."; }),
+       AccessibleRole::Button, "Install", "Needs Illustrator closed.", true, false, AccessibleLive::Off},
+      {"disabled install button", withCard([](CardView& card) { card.buttonEnabled = false; }), AccessibleRole::Button,
+       "Install", "", false, false, AccessibleLive::Off},
+      {"card menu button", withCard([](CardView& card) { card.hasMore = true; }), AccessibleRole::MenuButton,
+       "More for Illustrator 2014", "", true, false, AccessibleLive::Off},
+      {"small reinstall button", withCard([](CardView& card) {
+         card.canReinstall = true;
+         card.reinstallEnabled = true;
+       }),
+       AccessibleRole::Button, "Reinstall", "", true, false, AccessibleLive::Off},
+      {"busy card", withCard([](CardView& card) {
+         card.busy = true;
+         card.state = CardState::Removing;
+       }),
+       AccessibleRole::Busy, "Removing...", "", true, false, AccessibleLive::Off},
+      {"card result", withCard([](CardView& card) { card.notice = {"Tovalin was installed.", NoticeTone::Success, false}; }),
+       AccessibleRole::Text, "Tovalin was installed.", "", true, false, AccessibleLive::Polite},
+      {"card error", withCard([](CardView& card) { card.notice = {"The download failed.", NoticeTone::Error, false}; }),
+       AccessibleRole::Text, "The download failed.", "", true, false, AccessibleLive::Assertive},
+      {"removal failed", result, AccessibleRole::Text, "Tovalin could not be removed.", "", true, false,
+       AccessibleLive::Assertive},
+      {"update check result", checked, AccessibleRole::Text, "Tovalin is up to date.", "", true, false,
+       AccessibleLive::Polite},
+      {"failure line", failedLine, AccessibleRole::Text, "The release service did not answer.", "", true, false,
+       AccessibleLive::Assertive},
+      {"muted line", failedLine, AccessibleRole::Text, "Try it later.", "", true, false, AccessibleLive::Off},
+      {"update check running", checking, AccessibleRole::Busy, "Checking...", "", true, false, AccessibleLive::Off},
+      {"language button", View(ManagerPage::Main, 0), AccessibleRole::MenuButton, "Language", "", true, false,
+       AccessibleLive::Off},
+      {"ticked selection", selection, AccessibleRole::CheckBox, "Illustrator 2014", "", true, true, AccessibleLive::Off},
+  };
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(entry.label);
+    const AccessibleTree tree = BuildAccessibleTree(Lay(entry.view), "Tovalin Manager");
+    const AccessibleNode* node = Named(tree, entry.role, entry.name);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->helpText, entry.helpText);
+    EXPECT_EQ(node->enabled, entry.enabled);
+    EXPECT_EQ(node->checked, entry.checked);
+    EXPECT_EQ(node->live, entry.live);
+  }
+}
+
+// The names of the announced nodes NewAnnouncements picks from `after`.
+std::vector<std::string> Announced(const ManagerView& before, const ManagerView& after) {
+  const AccessibleTree old = BuildAccessibleTree(Lay(before), "Tovalin Manager");
+  const AccessibleTree now = BuildAccessibleTree(Lay(after), "Tovalin Manager");
+  std::vector<std::string> names;
+  for (const int node : NewAnnouncements(old, now)) names.push_back(now.nodes.at(static_cast<std::size_t>(node)).name);
+  return names;
+}
+
+TEST_F(AccessibleTreeTest, AResultIsAnnouncedOnceWhenItAppears) {
+  const ManagerView idle = View(ManagerPage::Main, 2);
+  ManagerView running = idle;
+  running.installations[0].busy = true;
+  running.installations[0].state = CardState::Installing;
+  running.infoNotice = "Do not start Illustrator until this finishes.";
+  ManagerView done = idle;
+  done.installations[0].notice = {"Tovalin 1.2.0 was installed.", NoticeTone::Success, false};
+  ManagerView failed = idle;
+  failed.installations[1].notice = {"The download failed.", NoticeTone::Error, false};
+  ManagerView doneAndScrolled = done;
+  doneAndScrolled.installations.push_back(Card("Illustrator 2030"));
+
+  EXPECT_EQ(Announced(idle, running), std::vector<std::string>{"Do not start Illustrator until this finishes."});
+  EXPECT_EQ(Announced(running, done), std::vector<std::string>{"Tovalin 1.2.0 was installed."});
+  EXPECT_EQ(Announced(done, failed), std::vector<std::string>{"The download failed."});
+  // The same result laid out again, even with the page around it changed, is not read twice.
+  EXPECT_TRUE(Announced(done, done).empty());
+  EXPECT_TRUE(Announced(done, doneAndScrolled).empty());
+  // A result going away announces nothing.
+  EXPECT_TRUE(Announced(done, idle).empty());
+}
+
+// A page cut to the screen takes rows out again after laying them out: their records
+// must go with them, or the list would claim rows that are not drawn.
+TEST_F(AccessibleTreeTest, RowsCutFromAShortScreenLeaveNoItemBehind) {
+  ManagerView view = View(ManagerPage::Main, 12);
+  for (std::size_t index = 0; index < view.installations.size(); ++index) {
+    view.installations[index].key = CardKey(static_cast<int>(index));
+  }
+  testing::FixedWidthMeasurer measurer;
+  const Page page = LayoutPage({view, false, 2, 420}, measurer);
+  ASSERT_TRUE(page.moreBelow);
+  const AccessibleTree tree = BuildAccessibleTree(page, "Tovalin Manager");
+  const std::vector<const AccessibleNode*> items = OfRole(tree, AccessibleRole::ListItem);
+  int shownRows = 0;
+  for (const Widget& widget : page.widgets) shownRows += widget.kind == kFileIconWidget ? 1 : 0;
+  ASSERT_GT(shownRows, 0);
+  ASSERT_EQ(items.size(), static_cast<std::size_t>(shownRows));
+  EXPECT_EQ(items.front()->name, "Illustrator 2016");
+  for (const AccessibleNode* item : items) EXPECT_FALSE(item->children.empty()) << item->name;
+  ExpectWellFormed(page, tree, "cut to the screen");
+}
+
 }  // namespace
 }  // namespace corvane

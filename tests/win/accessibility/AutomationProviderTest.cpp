@@ -1,7 +1,9 @@
 // The window's UI Automation provider on a window with a hand-made page: the tree read
 // through the provider's own interfaces, invoking and toggling through them (the
-// window's handler must run), stale and disconnected elements, and what the system's
-// automation client reads from another thread.
+// window's handler must run), menu buttons that expand while their popup menu is open,
+// help texts, nothing acting behind an open menu or dialog, announcements, stale and
+// disconnected elements, and what the system's automation client reads from another
+// thread.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -14,11 +16,13 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/AccessibilityWin.h"
+#include "app/RemoveDialogsWin.h"
 #include "app/UiaFunctionsWin.h"
 #include "i18n/CurrentLanguage.h"
 #include "support/TextConversionWin.h"
@@ -41,11 +45,31 @@ struct TestWindow {
   int focus = -1;
   std::vector<int> invoked;
   std::vector<int> focused;
+  std::optional<WidgetIdentity> openMenu;
+  std::atomic<bool> menuShown{false};  // the UI thread is inside the popup menu
+  // Runs on the UI thread while a card menu is open, as a client would act meanwhile.
+  std::function<void()> whileMenuOpen;
   testing::PostedCalls posted;
   HWND hwnd = nullptr;
 };
 
 TestWindow* g_window = nullptr;
+
+// What the Manager's window does for a card menu: the menu button reads as expanded
+// while the popup menu is open.
+void ShowCardMenu(TestWindow& window, HWND hwnd, const WidgetIdentity& button) {
+  window.openMenu = button;
+  RefreshAutomation(hwnd);
+  const HMENU menu = CreatePopupMenu();
+  AppendMenuW(menu, MF_STRING, 100, L"Open Tovalin");
+  if (window.whileMenuOpen) window.whileMenuOpen();
+  window.menuShown = true;
+  TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, 200, 200, 0, hwnd, nullptr);
+  window.menuShown = false;
+  DestroyMenu(menu);
+  window.openMenu.reset();
+  RefreshAutomation(hwnd);
+}
 
 // Where the widget with that identity is on the page, -1 for nowhere.
 int IndexOf(const Page& page, const WidgetIdentity& identity) {
@@ -64,12 +88,17 @@ LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
       access.page = &self->page;
       access.dpi = &self->dpi;
       access.focus = &self->focus;
-      access.invoke = [self](const WidgetIdentity& widget) { self->invoked.push_back(IndexOf(self->page, widget)); };
+      access.invoke = [self, hwnd](const WidgetIdentity& widget) {
+        self->invoked.push_back(IndexOf(self->page, widget));
+        if (widget.action == kCardMenu) ShowCardMenu(*self, hwnd, widget);
+      };
       access.setFocus = [self](const WidgetIdentity& widget) {
         self->focused.push_back(IndexOf(self->page, widget));
         self->focus = IndexOf(self->page, widget);
       };
       access.post = [self, hwnd](std::function<void()> call) { self->posted.Post(hwnd, std::move(call)); };
+      access.openMenu = &self->openMenu;
+      access.closeMenu = [] { EndMenu(); };
       if (const std::optional<LRESULT> answer = AnswerAutomationRequest(hwnd, wParam, lParam, access)) return *answer;
       break;
     }
@@ -304,6 +333,219 @@ TEST_F(AutomationProviderTest, ElementsOfAnOldPageOrAGoneWindowAreNotAvailable) 
   Microsoft::WRL::ComPtr<IRawElementProviderFragment> child;
   EXPECT_EQ(As<IRawElementProviderFragment>(root_.Get())->Navigate(NavigateDirection_FirstChild, child.GetAddressOf()),
             uia::kElementNotAvailable);
+}
+
+// Runs `check` on a thread of its own (a client calls from any thread) while the UI
+// thread pumps messages, until it returns or 20 seconds pass.
+bool RunBesideUiThread(const std::function<void()>& check) {
+  std::atomic<bool> done{false};
+  std::thread client([&] {
+    check();
+    done = true;
+  });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!done && std::chrono::steady_clock::now() < deadline) {
+    Pump();
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+  }
+  if (!done) {
+    client.detach();
+    return false;
+  }
+  client.join();
+  return true;
+}
+
+// A visible window of the UI thread that `owner` owns: a dialog open over it.
+HWND OwnedPopup(DWORD thread, HWND owner) {
+  struct Search {
+    HWND owner;
+    HWND found;
+  } search{owner, nullptr};
+  EnumThreadWindows(
+      thread,
+      [](HWND window, LPARAM data) -> BOOL {
+        auto* wanted = reinterpret_cast<Search*>(data);
+        if (IsWindowVisible(window) == FALSE || GetWindow(window, GW_OWNER) != wanted->owner) return TRUE;
+        wanted->found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+int ExpandState(IUnknown* element) {
+  int state = -1;
+  const auto expandCollapse = As<IExpandCollapseProvider>(element);
+  if (expandCollapse == nullptr || FAILED(expandCollapse->get_ExpandCollapseState(&state))) return -1;
+  return state;
+}
+
+std::wstring TextProperty(IRawElementProviderSimple* element, PROPERTYID property) {
+  VARIANT value;
+  if (FAILED(element->GetPropertyValue(property, &value))) return L"?";
+  std::wstring text = value.vt == VT_BSTR ? std::wstring(value.bstrVal, SysStringLen(value.bstrVal)) : L"";
+  VariantClear(&value);
+  return text;
+}
+
+// A card's "more" button is a button that expands: collapsed, expanded while its real
+// popup menu is open (read from another thread meanwhile, when nothing behind the menu
+// may act) and collapsed again once Collapse has closed the menu.
+TEST_F(AutomationProviderTest, CardMenuButtonsExpandWhileTheirMenuIsOpen) {
+  window_.page = Lay(testing::MainView(2));
+  RefreshAutomation(window_.hwnd);
+  const std::vector<Found> found = WalkRoot();  // kept: the pointers below point into it
+  const Found* more = Named(found, L"More for Illustrator 2026", uia::kButtonControl);
+  const Found* close = Named(found, L"Close", uia::kButtonControl);
+  const Found* language = Named(found, L"Language", uia::kButtonControl);
+  ASSERT_NE(more, nullptr);
+  ASSERT_NE(close, nullptr);
+  ASSERT_NE(language, nullptr);
+  EXPECT_EQ(ExpandState(more->element.Get()), uia::kCollapsed);
+  EXPECT_EQ(ExpandState(language->element.Get()), uia::kCollapsed);
+  EXPECT_EQ(ExpandState(close->element.Get()), -1);  // a plain button does not expand
+  Microsoft::WRL::ComPtr<IUnknown> pattern;
+  ASSERT_EQ(As<IRawElementProviderSimple>(more->element.Get())
+                ->GetPatternProvider(UIA_ExpandCollapsePatternId, pattern.GetAddressOf()),
+            S_OK);
+  EXPECT_NE(pattern.Get(), nullptr);
+
+  struct Seen {
+    int stateWhileOpen = -1;
+    HRESULT closeWhileOpen = S_OK;
+    HRESULT expandOtherWhileOpen = S_OK;
+    HRESULT collapse = E_FAIL;
+  } seen;
+  const Microsoft::WRL::ComPtr<IRawElementProviderFragment> moreElement = more->element;
+  const Microsoft::WRL::ComPtr<IRawElementProviderFragment> closeElement = close->element;
+  const Microsoft::WRL::ComPtr<IRawElementProviderFragment> languageElement = language->element;
+  std::atomic<bool> clientDone{false};
+  std::thread client;
+  window_.whileMenuOpen = [&] {
+    client = std::thread([&] {
+      seen.stateWhileOpen = ExpandState(moreElement.Get());
+      seen.closeWhileOpen = As<IInvokeProvider>(closeElement.Get())->Invoke();
+      seen.expandOtherWhileOpen = As<IExpandCollapseProvider>(languageElement.Get())->Expand();
+      seen.collapse = As<IExpandCollapseProvider>(moreElement.Get())->Collapse();
+      clientDone = true;
+    });
+  };
+  ASSERT_EQ(As<IExpandCollapseProvider>(more->element.Get())->Expand(), S_OK);
+  bool collapsed = false;
+  RunBesideUiThread([&] {
+    // The menu closes when the Collapse the client asked for has run on the UI thread.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (std::chrono::steady_clock::now() < deadline && !collapsed) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      collapsed = clientDone && !window_.menuShown && ExpandState(moreElement.Get()) == uia::kCollapsed;
+    }
+    // Never leave the UI thread inside the menu.
+    if (!collapsed) window_.posted.Post(window_.hwnd, [] { EndMenu(); });
+  });
+  Pump();
+  if (client.joinable()) client.join();
+  ASSERT_TRUE(collapsed) << "Collapse did not close the menu";
+  EXPECT_EQ(seen.stateWhileOpen, uia::kExpanded);
+  EXPECT_EQ(seen.closeWhileOpen, uia::kElementNotEnabled);
+  EXPECT_EQ(seen.expandOtherWhileOpen, uia::kElementNotEnabled);
+  EXPECT_EQ(seen.collapse, S_OK);
+  EXPECT_EQ(ExpandState(more->element.Get()), uia::kCollapsed);
+  // Only the menu button ran; the refused requests were never queued.
+  EXPECT_EQ(window_.invoked, std::vector<int>{WidgetWith(window_.page, kCardMenu, 0)});
+  // Once the menu is closed, the same button acts again.
+  window_.whileMenuOpen = nullptr;
+  ASSERT_EQ(As<IInvokeProvider>(close->element.Get())->Invoke(), S_OK);
+  Pump();
+  EXPECT_EQ(window_.invoked.back(), WidgetWith(window_.page, kCloseWindow));
+}
+
+// Tooltips say what a button does beyond its name; a button named by its tooltip has no
+// help text of its own.
+TEST_F(AutomationProviderTest, TooltipsAreHelpTexts) {
+  window_.page = Lay(testing::MainView(1));
+  RefreshAutomation(window_.hwnd);
+  const std::vector<Found> found = WalkRoot();
+  const Found* open = Named(found, L"Open", uia::kButtonControl);
+  const Found* close = Named(found, L"Close", uia::kButtonControl);
+  ASSERT_NE(open, nullptr);
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(TextProperty(As<IRawElementProviderSimple>(open->element.Get()).Get(), UIA_HelpTextPropertyId),
+            L"Starts Illustrator if it is closed and opens the Tovalin panel.");
+  EXPECT_EQ(TextProperty(As<IRawElementProviderSimple>(close->element.Get()).Get(), UIA_HelpTextPropertyId), L"");
+}
+
+// While the window's own confirmation (a task dialog) is open over it, the page's
+// controls refuse to act; afterwards they act again.
+TEST_F(AutomationProviderTest, NothingBehindAConfirmationActs) {
+  const std::vector<Found> found = WalkRoot();
+  const Found* install = Named(found, L"Install Tovalin 1.0.3", uia::kButtonControl);
+  const Found* box = Named(found, Utf8ToWide(testing::SetupView().installations[1].name), uia::kCheckBoxControl);
+  ASSERT_NE(install, nullptr);
+  ASSERT_NE(box, nullptr);
+  const Microsoft::WRL::ComPtr<IRawElementProviderFragment> installElement = install->element;
+  const Microsoft::WRL::ComPtr<IRawElementProviderFragment> boxElement = box->element;
+  HRESULT invokeBehind = S_OK;
+  HRESULT toggleBehind = S_OK;
+  bool dialogSeen = false;
+  bool windowDisabled = false;
+  const DWORD uiThread = GetCurrentThreadId();
+  std::thread client([&] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    HWND dialog = nullptr;
+    while (dialog == nullptr && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      dialog = OwnedPopup(uiThread, window_.hwnd);
+    }
+    dialogSeen = dialog != nullptr;
+    if (dialog == nullptr) return;
+    windowDisabled = IsWindowEnabled(window_.hwnd) == FALSE;
+    invokeBehind = As<IInvokeProvider>(installElement.Get())->Invoke();
+    toggleBehind = As<IToggleProvider>(boxElement.Get())->Toggle();
+    // Closed as the user would with the close box, else as with Escape.
+    PostMessageW(dialog, WM_CLOSE, 0, 0);
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (IsWindow(dialog) != FALSE && std::chrono::steady_clock::now() < patience) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (IsWindow(dialog) != FALSE) PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  });
+  int dialogDepth = 0;
+  const bool confirmed = ConfirmDialog(window_.hwnd, "Remove Tovalin from Illustrator 2026?", "", "Remove", dialogDepth);
+  client.join();
+  Pump();
+  ASSERT_TRUE(dialogSeen) << "the confirmation did not show";
+  EXPECT_TRUE(windowDisabled) << "the confirmation did not disable its owner";
+  EXPECT_FALSE(confirmed);
+  EXPECT_EQ(invokeBehind, uia::kElementNotEnabled);
+  EXPECT_EQ(toggleBehind, uia::kElementNotEnabled);
+  EXPECT_TRUE(window_.invoked.empty());
+  ASSERT_EQ(As<IInvokeProvider>(install->element.Get())->Invoke(), S_OK);
+  Pump();
+  EXPECT_EQ(window_.invoked, std::vector<int>{WidgetWith(window_.page, kInstallSelected)});
+}
+
+// A result that appears is a live region: assertive for an error, polite otherwise.
+// Whether the system's core passes the live-region event on to clients is the core's
+// business; the element's live setting is what clients read when it does.
+TEST_F(AutomationProviderTest, ResultsAreLiveRegions) {
+  ManagerView view = testing::MainView(2);
+  view.installations[0].notice = {"Tovalin 1.0.3 was installed.", NoticeTone::Success, false};
+  view.installations[1].notice = {"The download failed.", NoticeTone::Error, false};
+  window_.page = Lay(view);
+  RefreshAutomation(window_.hwnd);
+  const std::vector<Found> found = WalkRoot();
+  const Found* done = Named(found, L"Tovalin 1.0.3 was installed.", uia::kTextControl);
+  const Found* failed = Named(found, L"The download failed.", uia::kTextControl);
+  const Found* status = Named(found, L"Illustrator 2026", uia::kListItemControl);
+  ASSERT_NE(done, nullptr);
+  ASSERT_NE(failed, nullptr);
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(IntProperty(As<IRawElementProviderSimple>(done->element.Get()).Get(), UIA_LiveSettingPropertyId),
+            uia::kLivePolite);
+  EXPECT_EQ(IntProperty(As<IRawElementProviderSimple>(failed->element.Get()).Get(), UIA_LiveSettingPropertyId),
+            uia::kLiveAssertive);
+  EXPECT_EQ(IntProperty(As<IRawElementProviderSimple>(status->element.Get()).Get(), UIA_LiveSettingPropertyId), -2);
 }
 
 // The system's automation client, from another thread as a screen reader would be: it
