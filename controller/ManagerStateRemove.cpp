@@ -199,12 +199,7 @@ void ManagerState::FillRemoveAll(ManagerView& view) const {
   if (!removeAll_ || closePrompt_) return;
   const RemoveAllTexts texts = RemoveAllDialogTexts(*removeAll_, removingAll_);
   view.notices.resultPrimaryEnabled = MayStart(Action::RetryRemoveAll);
-  view.notices.resultText = texts.text;
-  view.notices.resultBusy = texts.busy;
-  view.notices.resultOk = texts.ok;
-  view.notices.resultWarning = texts.warning;
-  view.notices.resultPrimaryLabel = texts.primaryLabel;
-  view.notices.resultSecondaryLabel = texts.secondaryLabel;
+  ShowRemoveAllTexts(texts, view.notices);
 }
 
 }  // namespace corvane

@@ -104,4 +104,13 @@ RemoveAllTexts RemoveAllDialogTexts(const RemoveAllFlow& flow, bool running) {
   return texts;
 }
 
+void ShowRemoveAllTexts(const RemoveAllTexts& texts, OperationNotices& notices) {
+  notices.resultText = texts.text;
+  notices.resultBusy = texts.busy;
+  notices.resultOk = texts.ok;
+  notices.resultWarning = texts.warning;
+  notices.resultPrimaryLabel = texts.primaryLabel;
+  notices.resultSecondaryLabel = texts.secondaryLabel;
+}
+
 }  // namespace corvane

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/ManagerView.h"
+
 namespace corvane {
 
 enum class RemoveStepKind : int { Illustrator = 0, Manager = 3 };
@@ -50,5 +52,8 @@ struct RemoveAllTexts {
 };
 
 [[nodiscard]] RemoveAllTexts RemoveAllDialogTexts(const RemoveAllFlow& flow, bool running);
+
+// Puts the dialog's words into the result block of the window's notices.
+void ShowRemoveAllTexts(const RemoveAllTexts& texts, OperationNotices& notices);
 
 }  // namespace corvane

@@ -128,14 +128,7 @@ RemoveAllFlow RemoveFlow(RemoveStepState first, RemoveStepState second, RemoveSt
   return flow;
 }
 
-void ShowRemoveResult(ManagerView& view, const RemoveAllTexts& texts) {
-  view.notices.resultText = texts.text;
-  view.notices.resultWarning = texts.warning;
-  view.notices.resultBusy = texts.busy;
-  view.notices.resultOk = texts.ok;
-  view.notices.resultPrimaryLabel = texts.primaryLabel;
-  view.notices.resultSecondaryLabel = texts.secondaryLabel;
-}
+void ShowRemoveResult(ManagerView& view, const RemoveAllTexts& texts) { ShowRemoveAllTexts(texts, view.notices); }
 
 }  // namespace
 
