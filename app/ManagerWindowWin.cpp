@@ -268,15 +268,17 @@ LRESULT ManagerWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       const LRESULT painted = OnPaint();
       // A new layout or focus reaches assistive technology once it shows; a repaint of
       // the same page (a spinner's turn, a hover) has nothing new for it.
-      if (layoutCount_ != automationLayout_ || focusItem_ != automationFocus_) {
+      // An inactive window reports no focus, as it shows none.
+      reportedFocus_ = ShownFocus();
+      if (layoutCount_ != automationLayout_ || reportedFocus_ != automationFocus_) {
         automationLayout_ = layoutCount_;
-        automationFocus_ = focusItem_;
+        automationFocus_ = reportedFocus_;
         RefreshAutomation(hwnd_);
       }
       return painted;
     }
     case WM_GETOBJECT: {
-      const AutomationWindowAccess access{&layout_, &dpi_, &focusItem_,
+      const AutomationWindowAccess access{&layout_, &dpi_, &reportedFocus_,
                                           [this](const WidgetIdentity& identity) { InvokeIdentity(identity); },
                                           [this](const WidgetIdentity& identity) {
                                             focusItem_ = FindByIdentity(layout_, identity);
@@ -295,6 +297,8 @@ LRESULT ManagerWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOLORCHANGE:
       if (FollowSystemColors()) Layout();  // new high-contrast colours
       return 0;
+    case WM_ACTIVATE:
+      return OnActivate(wParam, lParam);
     case WM_ACTIVATEAPP:
       if (wParam != 0 && state_ && IsWindowVisible(hwnd_)) state_->Update();
       return 0;
