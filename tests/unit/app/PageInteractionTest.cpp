@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/PageInteraction.h"
 #include "ui/WidgetAction.h"
 
 namespace corvane {
+
+// Failures name the widget: action, and the card it belongs to.
+void PrintTo(const WidgetIdentity& identity, std::ostream* out) {
+  *out << "{action " << identity.action << ", card \"" << identity.key << "\"}";
+}
+
 namespace {
 
 Widget Item(int kind, WidgetRect rect, int action, bool enabled = true, const std::string& key = {}) {
