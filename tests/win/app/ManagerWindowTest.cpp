@@ -255,5 +255,47 @@ TEST_F(ManagerWindowTest, AHoverInvalidatesOnlyTheWidgetItChanges) {
   }
 }
 
+
+// The width in pixels of the window's icon of that kind; 0 when it has none.
+int IconWidth(HWND window, WPARAM kind) {
+  const auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, kind, 0));
+  ICONINFO info{};
+  if (icon == nullptr || !GetIconInfo(icon, &info)) return 0;
+  BITMAP bitmap{};
+  GetObjectW(info.hbmColor != nullptr ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap);
+  if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
+  if (info.hbmMask != nullptr) DeleteObject(info.hbmMask);
+  return bitmap.bmWidth;
+}
+
+// Moved to a monitor of 144 DPI, the window draws its big and small icons again at the
+// sizes of that DPI, as it does the rest of the window.
+TEST_F(ManagerWindowTest, WindowIconsAreMadeAgainForANewDpi) {
+  ManagerWindow window;
+  int smallBefore = 0;
+  int smallAfter = 0;
+  int bigAfter = 0;
+  std::thread worker([&] {
+    HWND handle = WaitForOwnWindow();
+    if (handle == nullptr) return;
+    window.Post([&, handle] {
+      smallBefore = IconWidth(handle, ICON_SMALL);
+      RECT bounds{};
+      GetWindowRect(handle, &bounds);
+      SendMessageW(handle, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&bounds));
+      smallAfter = IconWidth(handle, ICON_SMALL);
+      bigAfter = IconWidth(handle, ICON_BIG);
+      PostMessageW(handle, WM_CLOSE, 0, 0);
+    });
+  });
+  EXPECT_EQ(window.Run(ManagerCommandLine{}), 0);
+  worker.join();
+  if (smallBefore != GetSystemMetricsForDpi(SM_CXSMICON, 96)) {
+    GTEST_SKIP() << "the mark could not be drawn into icons here (small icon " << smallBefore << " px)";
+  }
+  EXPECT_EQ(smallAfter, GetSystemMetricsForDpi(SM_CXSMICON, 144));
+  EXPECT_EQ(bigAfter, GetSystemMetricsForDpi(SM_CXICON, 144));
+}
+
 }  // namespace
 }  // namespace corvane
