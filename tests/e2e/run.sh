@@ -419,7 +419,8 @@ case_elevated_route() {
 #     so Shift+Tab over the caption buttons reaches "Done". Main page: Enter on a card's
 #     "Install" while Illustrator runs moves the focus to the prompt's close button,
 #     Escape answers with Cancel and the focus goes on to the card's "Install" again,
-#     Enter there and Enter on the prompt close Illustrator and install.
+#     Enter there and Enter on the prompt close Illustrator and install. The focus ring
+#     goes while Illustrator's window is the active one and comes back with the Manager's.
 case_keyboard_pages() {
   three_illustrators
   fresh_release
@@ -430,6 +431,7 @@ case_keyboard_pages() {
   start_window --program "$downloads/TovalinManager.exe" || return
 
   echo "  set-up page: Tab and Space choose, Enter installs"
+  shot setup-page
   e2e_keys Tab Tab Tab space  # after Minimize and Close: the beta's box, which Space clears
   e2e_settle
   shot setup-beta-cleared
@@ -457,6 +459,22 @@ case_keyboard_pages() {
   e2e_keys shift+Tab shift+Tab shift+Tab shift+Tab Return  # Contact support, Check for updates, Remove Tovalin, "Install"
   e2e_settle
   shot main-prompt
+  # The focus ring shows only while the Manager's window is the active one.
+  local with_ring without_ring ring_again
+  with_ring="$(e2e_window_pixels)"
+  xdotool windowfocus --sync "$(e2e_windows_titled "Illustrator stand-in" | head -n 1)" 2>/dev/null
+  e2e_settle
+  without_ring="$(e2e_window_pixels)"
+  shot main-inactive
+  # A click on the page away from every widget activates the window again (the keys'
+  # X focus alone does not bring Wine's activation back) and leaves the focus as it was.
+  local origin
+  origin="$(xdotool getwindowgeometry --shell "$(e2e_manager_window)" | awk -F= '/^X=/ {x=$2} /^Y=/ {y=$2} END {print x, y}')"
+  xdotool mousemove $((${origin% *} + 300)) $((${origin#* } + 152)) click 1
+  e2e_settle
+  ring_again="$(e2e_window_pixels)"
+  check "the focus ring goes while another window is active" test "$with_ring" != "$without_ring"
+  check "the focus ring comes back with the window" test "$with_ring" = "$ring_again"
   e2e_keys Escape
   e2e_settle
   shot main-cancelled
