@@ -40,8 +40,8 @@ enum class ScrollMove { None, RowUp, RowDown, PageUp, PageDown, Top, Bottom };
 // rows above) it scrolls one row instead, and the walk goes on on the new layout
 // (TabAfterScroll). Enter and Space invoke the focused widget only while it may act and
 // only on the first press, not the keyboard's auto-repeat; from a disabled widget the
-// focus moves on as after a relayout. Escape answers an open prompt with its Cancel. The arrows, Page
-// Up/Down, Home and End scroll.
+// focus moves on as after a relayout. Escape answers an open prompt with its Cancel.
+// The arrows, Page Up/Down, Home and End scroll.
 struct KeyStep {
   int focus = -1;
   int invoke = -1;
