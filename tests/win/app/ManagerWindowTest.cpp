@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
+#include <wrl/client.h>
 
 #include <atomic>
 #include <functional>
@@ -11,7 +12,9 @@
 #include <thread>
 #include <vector>
 
+#include "app/AccessibilityWin.h"
 #include "app/ManagerWindowWin.h"
+#include "app/UiaDeclarationsWin.h"
 
 namespace corvane {
 namespace {
@@ -295,6 +298,43 @@ TEST_F(ManagerWindowTest, WindowIconsAreMadeAgainForANewDpi) {
   }
   EXPECT_EQ(smallAfter, GetSystemMetricsForDpi(SM_CXSMICON, 144));
   EXPECT_EQ(bigAfter, GetSystemMetricsForDpi(SM_CXICON, 144));
+}
+
+
+// Whether the window's automation root names a focused element now.
+bool ReportsAFocus(HWND window) {
+  Microsoft::WRL::ComPtr<IRawElementProviderSimple> root;
+  root.Attach(AutomationRootOf(window));
+  Microsoft::WRL::ComPtr<IRawElementProviderFragmentRoot> fragmentRoot;
+  if (!root || FAILED(root.As(&fragmentRoot))) return false;
+  Microsoft::WRL::ComPtr<IRawElementProviderFragment> focus;
+  return SUCCEEDED(fragmentRoot->GetFocus(focus.GetAddressOf())) && focus != nullptr;
+}
+
+// While another window is active the window shows no focus ring, and assistive
+// technology is told of no focused element; both come back when it is active again.
+TEST_F(ManagerWindowTest, AnInactiveWindowReportsNoFocus) {
+  ManagerWindow window;
+  std::vector<bool> reported;  // active with a focus, inactive, active again
+  std::thread worker([&] {
+    HWND handle = WaitForOwnWindow();
+    if (handle == nullptr) return;
+    window.Post([&, handle] {
+      SendMessageW(handle, WM_GETOBJECT, 0, uia::kRootObjectId);  // the provider, as a client's first request makes it
+      SendMessageW(handle, WM_ACTIVATE, WA_ACTIVE, 0);
+      SendMessageW(handle, WM_KEYDOWN, VK_TAB, 1);
+      for (const WPARAM state : {WPARAM{WA_ACTIVE}, WPARAM{WA_INACTIVE}, WPARAM{WA_ACTIVE}}) {
+        SendMessageW(handle, WM_ACTIVATE, state, 0);
+        UpdateWindow(handle);  // the paint that tells assistive technology
+        reported.push_back(ReportsAFocus(handle));
+      }
+      PostMessageW(handle, WM_CLOSE, 0, 0);
+    });
+  });
+  EXPECT_EQ(window.Run(ManagerCommandLine{}), 0);
+  worker.join();
+  if (reported.empty() || !reported[0]) GTEST_SKIP() << "no automation provider here";
+  EXPECT_EQ(reported, (std::vector<bool>{true, false, true}));
 }
 
 }  // namespace
