@@ -30,12 +30,9 @@ void ManagerWindow::Layout() {
   GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor);
   const float available =
       static_cast<float>(monitor.rcWork.bottom - monitor.rcWork.top) / PixelsPerDip() - kWorkAreaReserveDips;
-  if (state_->Page() != shownPage_) scrollOffset_ = 0;  // another page starts at its first row
+  const bool pageSwitched = state_->Page() != shownPage_;
+  if (pageSwitched) scrollOffset_ = 0;  // another page starts at its first row
   shownPage_ = state_->Page();
-  WidgetIdentity focused;
-  if (focusItem_ >= 0 && focusItem_ < static_cast<int>(layout_.widgets.size())) {
-    focused = IdentityOf(layout_.widgets[static_cast<std::size_t>(focusItem_)]);
-  }
   Page page = ComputeLayout(available, scrollOffset_);
   scrollOffset_ = page.scrollOffset;
   // At the end of the list, earlier rows are shown again while all rows to the end
@@ -47,10 +44,12 @@ void ManagerWindow::Layout() {
     page = std::move(shorter);
     scrollOffset_ = page.scrollOffset;
   }
+  // Moved to where a keyboard user looks next, never dropped; the paint that shows it
+  // tells assistive technology.
+  focusItem_ = FocusAfterRelayout(layout_, focusItem_, page, pageSwitched);
   layout_ = std::move(page);
   ++layoutCount_;
   hoverItem_ = pressedItem_ = -1;
-  focusItem_ = FindByIdentity(layout_, focused);
   FitWindowToPage();
   RegisterTooltips();
   const bool spinning = std::any_of(layout_.widgets.begin(), layout_.widgets.end(),
@@ -123,7 +122,7 @@ LRESULT ManagerWindow::OnPaint() {
   PAINTSTRUCT paint;
   BeginPaint(hwnd_, &paint);
   const Renderer::PaintResult result =
-      drawing_.Paint(hwnd_, dpi_, layout_, hoverItem_, pressedItem_, focusItem_, spinnerPhase_);
+      drawing_.Paint(hwnd_, dpi_, layout_, hoverItem_, pressedItem_, ShownFocus(), spinnerPhase_);
   EndPaint(hwnd_, &paint);
   if (result == Renderer::PaintResult::RecreateTarget) Repaint();
   return 0;
@@ -135,8 +134,18 @@ LRESULT ManagerWindow::OnDpiChanged(WPARAM wParam, LPARAM lParam) {
   SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
   if (tooltips_ != nullptr) SendMessageW(tooltips_, TTM_SETMAXTIPWIDTH, 0, Round(kTooltipWidthDips * PixelsPerDip()));
+  MakeIcons();  // the title bar's and the taskbar's icon sizes follow the DPI too
   Layout();
   return 0;
+}
+
+LRESULT ManagerWindow::OnActivate(WPARAM wParam, LPARAM lParam) {
+  const bool active = LOWORD(wParam) != WA_INACTIVE;
+  if (active != active_) {
+    active_ = active;
+    RepaintChange(focusItem_, -1);  // the focus ring shows only in the active window
+  }
+  return DefWindowProcW(hwnd_, WM_ACTIVATE, wParam, lParam);  // gives the window the keyboard
 }
 
 LRESULT ManagerWindow::OnSettingChange(WPARAM wParam, LPARAM lParam) {

@@ -300,9 +300,11 @@ LRESULT ManagerWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       const LRESULT painted = OnPaint();
       // A new layout or focus reaches assistive technology once it shows; a repaint of
       // the same page (a spinner's turn, a hover) has nothing new for it.
-      if (layoutCount_ != automationLayout_ || focusItem_ != automationFocus_) {
+      // An inactive window reports no focus, as it shows none.
+      reportedFocus_ = ShownFocus();
+      if (layoutCount_ != automationLayout_ || reportedFocus_ != automationFocus_) {
         automationLayout_ = layoutCount_;
-        automationFocus_ = focusItem_;
+        automationFocus_ = reportedFocus_;
         RefreshAutomation(hwnd_);
       }
       return painted;
@@ -311,7 +313,7 @@ LRESULT ManagerWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       // A request queued before a dialog or menu opened does not act behind it.
       const AutomationWindowAccess access{&layout_,
                                           &dpi_,
-                                          &focusItem_,
+                                          &reportedFocus_,
                                           [this](const WidgetIdentity& identity) {
                                             if (dialogDepth_ == 0 && !openMenu_) InvokeIdentity(identity);
                                           },
@@ -334,6 +336,8 @@ LRESULT ManagerWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOLORCHANGE:
       if (FollowSystemColors()) Layout();  // new high-contrast colours
       return 0;
+    case WM_ACTIVATE:
+      return OnActivate(wParam, lParam);
     case WM_ACTIVATEAPP:
       if (wParam != 0 && state_ && IsWindowVisible(hwnd_)) state_->Update();
       return 0;

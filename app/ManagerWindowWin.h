@@ -85,6 +85,7 @@ class ManagerWindow {
   LRESULT OnMouseWheel(WPARAM wParam);
   LRESULT OnTimer(WPARAM id, LPARAM lParam);
   LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
+  LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
   LRESULT OnSettingChange(WPARAM wParam, LPARAM lParam);
   LRESULT OnNcHitTest(LPARAM lParam);
   void OnForegroundWindow(HWND foreground, LONG objectId);
@@ -113,6 +114,8 @@ class ManagerWindow {
   // Repaints only the widgets whose look changes when hover, press or focus moves from
   // widget `before` to widget `after`.
   void RepaintChange(int before, int after);
+  // The focused widget as the window shows it: none while another window is active.
+  int ShownFocus() const { return active_ ? focusItem_ : -1; }
   float PixelsPerDip() const { return static_cast<float>(dpi_) / 96.0f; }
   // A point in client pixels, in DIPs.
   void ToDips(LPARAM lParam, float& x, float& y) const;
@@ -142,6 +145,9 @@ class ManagerWindow {
   int hoverItem_ = -1;
   int pressedItem_ = -1;
   int focusItem_ = -1;
+  // What assistive technology is told has the focus: ShownFocus() at the last paint.
+  int reportedFocus_ = -1;
+  bool active_ = false;  // the window is the active one (WM_ACTIVATE)
   float spinnerPhase_ = 0;
   bool trackingLeave_ = false;
   UINT_PTR nextTimerId_ = 100;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <string_view>
 
 #include "ui/WidgetAction.h"
@@ -126,7 +127,7 @@ KeyStep StepForKey(const Page& page, int focus, PageKey key, bool shift, bool re
     case PageKey::Enter:
     case PageKey::Space:
       if (focus < 0) return {focus, -1, false};
-      if (!CanInvoke(page, focus)) return {-1, -1, true};
+      if (!CanInvoke(page, focus)) return {FocusAfterRelayout(page, focus, page, false), -1, true};
       return {focus, repeat ? -1 : focus, true};
     case PageKey::Escape: {
       const int cancel = CancelOfPrompt(page);
@@ -183,6 +184,81 @@ int TabAfterScroll(const Page& after, const WidgetIdentity& from, bool backwards
 int FocusAfterScroll(const Page& after, const WidgetIdentity& focused) {
   const int same = FindByIdentity(after, focused);
   return same >= 0 ? same : EdgeCardAction(after, false);
+}
+
+namespace {
+
+// The header's Language, Minimize and Close, which every page starts with.
+bool IsHeaderAction(int action) {
+  return action == kShowLanguageMenu || action == kMinimize || action == kCloseWindow;
+}
+
+// The buttons of the close prompt and of an operation's result.
+bool IsAnswerAction(int action) {
+  return action == kConfirmClose || action == kCancelClose || action == kResultPrimary || action == kResultSecondary;
+}
+
+bool HasAction(const Page& page, int action) {
+  return std::any_of(page.widgets.begin(), page.widgets.end(),
+                     [action](const Widget& widget) { return widget.action == action; });
+}
+
+// The first interactive widget of `page` that `wanted` accepts, or -1.
+template <typename Wanted>
+int FirstInteractive(const Page& page, Wanted wanted) {
+  for (std::size_t index = 0; index < page.widgets.size(); ++index) {
+    const Widget& widget = page.widgets[index];
+    if (IsInteractive(widget) && wanted(widget)) return static_cast<int>(index);
+  }
+  return -1;
+}
+
+// The first button of a prompt or result that `before` did not show at all.
+int AppearedAnswer(const Page& before, const Page& after) {
+  return FirstInteractive(after, [&before](const Widget& widget) {
+    return IsAnswerAction(widget.action) && !HasAction(before, widget.action);
+  });
+}
+
+int FirstPageAction(const Page& page) {
+  const int content = FirstInteractive(page, [](const Widget& widget) { return !IsHeaderAction(widget.action); });
+  return content >= 0 ? content : NextFocus(page, -1, false);
+}
+
+// The first widget after `focus` on `before`, of the same card when `sameCard`, that
+// may still act on `after`; its index there, or -1.
+int NextSurviving(const Page& before, int focus, const Page& after, bool sameCard) {
+  const std::string& key = before.widgets[static_cast<std::size_t>(focus)].key;
+  for (std::size_t index = static_cast<std::size_t>(focus) + 1; index < before.widgets.size(); ++index) {
+    const Widget& widget = before.widgets[index];
+    if (sameCard && widget.key != key) continue;
+    const int found = FindByIdentity(after, IdentityOf(widget));
+    if (found >= 0) return found;
+  }
+  return -1;
+}
+
+// An action of that card on `after`: the next one after the focus, else its first.
+int SameCardAction(const Page& before, int focus, const Page& after) {
+  const std::string& key = before.widgets[static_cast<std::size_t>(focus)].key;
+  if (key.empty()) return -1;
+  const int next = NextSurviving(before, focus, after, true);
+  if (next >= 0) return next;
+  return FirstInteractive(after, [&key](const Widget& widget) { return widget.key == key; });
+}
+
+}  // namespace
+
+int FocusAfterRelayout(const Page& before, int focus, const Page& after, bool pageSwitched) {
+  if (focus < 0 || focus >= static_cast<int>(before.widgets.size())) return -1;
+  if (const int answer = AppearedAnswer(before, after); answer >= 0) return answer;
+  if (pageSwitched) return FirstPageAction(after);
+  if (const int same = FindByIdentity(after, IdentityOf(before.widgets[static_cast<std::size_t>(focus)])); same >= 0) {
+    return same;
+  }
+  if (const int card = SameCardAction(before, focus, after); card >= 0) return card;
+  if (const int next = NextSurviving(before, focus, after, false); next >= 0) return next;
+  return FirstPageAction(after);
 }
 
 namespace {

@@ -39,9 +39,9 @@ enum class ScrollMove { None, RowUp, RowDown, PageUp, PageDown, Top, Bottom };
 // shown card's last action with rows below (or the first shown card's first action with
 // rows above) it scrolls one row instead, and the walk goes on on the new layout
 // (TabAfterScroll). Enter and Space invoke the focused widget only while it may act and
-// only on the first press, not the keyboard's auto-repeat; otherwise a disabled widget
-// loses the focus. Escape answers an open prompt with its Cancel. The arrows, Page
-// Up/Down, Home and End scroll.
+// only on the first press, not the keyboard's auto-repeat; from a disabled widget the
+// focus moves on as after a relayout. Escape answers an open prompt with its Cancel.
+// The arrows, Page Up/Down, Home and End scroll.
 struct KeyStep {
   int focus = -1;
   int invoke = -1;
@@ -64,6 +64,19 @@ int TabAfterScroll(const Page& after, const WidgetIdentity& from, bool backwards
 // and may act, else on the first action of the shown cards (-1 when they have none),
 // so a scroll never leaves a keyboard user with no focus.
 int FocusAfterScroll(const Page& after, const WidgetIdentity& focused);
+
+// Where the keyboard focus goes when the page is laid out anew (an action ran, the
+// model changed, another page shows): `focus` is its widget on `before` (-1 for none),
+// the result its widget on `after`. Without a focus nothing gets one, so a mouse user
+// sees no ring. Otherwise, in this order:
+//  - a prompt or a result block that appeared: its first button;
+//  - another page: its first action below the header;
+//  - the same widget while it may still act;
+//  - the next action of the same card ("Install" became a spinner: the card's menu);
+//  - the next action after it on the old page that may still act here;
+//  - the page's first action below the header, else its first action at all.
+// The focus is moved, never dropped, while the page has an action.
+int FocusAfterRelayout(const Page& before, int focus, const Page& after, bool pageSwitched);
 
 // True when `index` names a widget of the page that may act now (enabled, with an
 // action, of a clickable kind). Clicks, Enter and Space invoke only such widgets.

@@ -58,7 +58,10 @@ WidgetRect LinkUnderline(const Widget& widget) {
 
 WidgetRect FocusRingRect(const Widget& widget) {
   const WidgetRect& r = widget.rect;
-  return {r.left - 2, r.top - 2, r.right + 2, r.bottom + 2};
+  // Caption buttons touch the window's top and right edges: a ring around them would
+  // be cut off there, so theirs runs inside.
+  const float grow = widget.kind == kCaptionButtonWidget ? -2.0f : 2.0f;
+  return {r.left - grow, r.top - grow, r.right + grow, r.bottom + grow};
 }
 
 MarkPlacement PlaceMark(const WidgetRect& rect, bool withMark) {

@@ -32,7 +32,8 @@ SpinnerShape ShapeOfSpinner(const WidgetRect& rect, float phase);
 // The 1-DIP hover underline of a link.
 WidgetRect LinkUnderline(const Widget& widget);
 
-// The rectangle the 2-DIP focus ring is centred on.
+// The rectangle the 2-DIP focus ring is centred on: 2 DIPs around the widget, 2 DIPs
+// inside a caption button.
 WidgetRect FocusRingRect(const Widget& widget);
 
 // The mark widget: the square the product mark fills (empty when no mark is drawn)

@@ -140,7 +140,9 @@ case_first_start_update_and_uninstall() {
   uninstall="$(e2e_reg_value "$e2e_uninstall_key" UninstallString)"
   [[ "$uninstall" == *'\AppData\Local\Programs\Tovalin\TovalinManager.exe" --uninstall' ]] ||
     fail "uninstall entry: UninstallString is '$uninstall'"
-  e2e_keys shift+Tab Return  # the installed page's last widget: "Done" closes the window
+  # The installed page replaced the set-up page with the focus on its first action:
+  # back over Close and Minimize to its last widget, "Done", which closes the window.
+  e2e_keys shift+Tab shift+Tab shift+Tab Return
   e2e_wait_exit 30 || fail "\"Done\" on the installed page did not close the Manager"
 
   stage_passed || return
@@ -167,6 +169,9 @@ case_first_start_update_and_uninstall() {
 
   stage_passed || return
   echo "  4. remove from Illustrator 2025 through its card menu"
+  # A fresh start, so that the keys count from a page without focus again.
+  e2e_stop_programs
+  start_window --program "$(installed_exe)" || return
   # Backwards from the end: Contact support, Check for updates, Remove Tovalin, then the
   # 2025 card's menu button, the rightmost of its row.
   e2e_click_focused shift+Tab shift+Tab shift+Tab shift+Tab || fail "no card menu button found"
@@ -245,7 +250,7 @@ case_close_prompt() {
   shot waiting-for-illustrator
   check "nothing installed while Illustrator runs" no_file "$(plugin_in "$ai2025")"
   check "the stand-in still runs" kill -0 "$illustrator"
-  e2e_keys Tab Tab Tab Tab Return  # after Language, Minimize and Close: the prompt's close button
+  e2e_keys Return  # the focus moved to the prompt's close button when the prompt appeared
   e2e_wait 30 "the stand-in Illustrator to close" e2e_process_gone "$illustrator" || fail "Illustrator was not closed"
   e2e_wait 60 "the install after the close" test -f "$(plugin_in "$ai2025")" || fail "the install did not go on"
   check "2025 has 1.2.0" same_file "$(plugin_in "$ai2025")" "$current_plugin"
@@ -273,7 +278,7 @@ case_setup_close_prompt() {
   e2e_keys shift+Tab Return  # the set-up page's last widget: "Install Tovalin 1.2.0"
   e2e_settle
   shot asked-on-setup-page
-  e2e_keys Tab Tab Tab Tab Return  # after Minimize and Close: "Close and continue", then "Cancel"
+  e2e_keys Tab Return  # the focus moved to the prompt's "Close and continue"; "Cancel" is next
   e2e_settle
   shot cancelled
   check "the stand-in still runs after Cancel" kill -0 "$illustrator"
@@ -283,9 +288,9 @@ case_setup_close_prompt() {
   stage_passed || return
 
   echo "  Close and continue"
-  e2e_keys shift+Tab Return  # the install again
+  e2e_keys Tab Return  # the prompt gone, the focus went on to the card's box: the install again
   e2e_settle
-  e2e_keys Tab Tab Tab Return  # "Close and continue"
+  e2e_keys Return  # "Close and continue", where the focus went when the prompt appeared
   e2e_wait 30 "the stand-in Illustrator to close" e2e_process_gone "$illustrator" || fail "Illustrator was not closed"
   e2e_wait 60 "the install after the close" test -f "$(plugin_in "$ai2025")" || fail "the install did not go on"
   e2e_wait 30 "the installed Manager" test -f "$(installed_exe)" || fail "the Manager did not set itself up"
@@ -406,6 +411,85 @@ case_elevated_route() {
   e2e_wait 30 "the install record" recorded_is "Adobe Illustrator 2025" 1.2.0 || fail "no install record"
   e2e_settle
   shot elevated-install
+  e2e_stop_programs
+}
+
+# 10. The keyboard alone on the real window. Set-up page: Tab and Space choose the
+#     Illustrators, Enter installs. Installed page: the focus starts on its first action,
+#     so Shift+Tab over the caption buttons reaches "Done". Main page: Enter on a card's
+#     "Install" while Illustrator runs moves the focus to the prompt's close button,
+#     Escape answers with Cancel and the focus goes on to the card's "Install" again,
+#     Enter there and Enter on the prompt close Illustrator and install. The focus ring
+#     goes while Illustrator's window is the active one and comes back with the Manager's.
+case_keyboard_pages() {
+  three_illustrators
+  fresh_release
+  local downloads
+  downloads="$(e2e_profile)/Downloads"
+  mkdir -p "$downloads"
+  cp "$(e2e_exe)" "$downloads/TovalinManager.exe"
+  start_window --program "$downloads/TovalinManager.exe" || return
+
+  echo "  set-up page: Tab and Space choose, Enter installs"
+  shot setup-page
+  e2e_keys Tab Tab Tab space  # after Minimize and Close: the beta's box, which Space clears
+  e2e_settle
+  shot setup-beta-cleared
+  e2e_keys Tab Tab Return  # Illustrator 2025's box, then "Install Tovalin 1.2.0"
+  e2e_wait 60 "the install record" recorded_is "Adobe Illustrator 2025" 1.2.0 || fail "Enter on the install button installed nothing"
+  e2e_wait 30 "the installed Manager" test -f "$(installed_exe)" || fail "the Manager did not set itself up"
+  check "Illustrator 2025 has 1.2.0" same_file "$(plugin_in "$ai2025")" "$current_plugin"
+  check "the beta, cleared with Space, got nothing" no_file "$(plugin_in "$beta")"
+  stage_passed || return
+
+  echo "  installed page: the focus starts on its first action"
+  e2e_settle
+  shot installed-page
+  e2e_keys shift+Tab shift+Tab shift+Tab Return  # Close, Minimize, then the last widget: "Done"
+  e2e_wait_exit 30 || fail "\"Done\" did not close the Manager: the installed page's focus was not on its first action"
+  stage_passed || return
+
+  echo "  main page: the focus follows the prompt; Escape cancels it"
+  e2e_fresh_computer
+  e2e_layout --illustrator "2025=$ai2025" >/dev/null
+  install_manager_copy
+  local illustrator
+  start_stand_in_2025 180
+  start_window --program "$(installed_exe)" || return
+  e2e_keys shift+Tab shift+Tab shift+Tab shift+Tab Return  # Contact support, Check for updates, Remove Tovalin, "Install"
+  e2e_settle
+  shot main-prompt
+  # The focus ring shows only while the Manager's window is the active one.
+  local with_ring without_ring ring_again
+  with_ring="$(e2e_window_pixels)"
+  xdotool windowfocus --sync "$(e2e_windows_titled "Illustrator stand-in" | head -n 1)" 2>/dev/null
+  e2e_settle
+  without_ring="$(e2e_window_pixels)"
+  shot main-inactive
+  # A click on the page away from every widget activates the window again (the keys'
+  # X focus alone does not bring Wine's activation back) and leaves the focus as it was.
+  local origin
+  origin="$(xdotool getwindowgeometry --shell "$(e2e_manager_window)" | awk -F= '/^X=/ {x=$2} /^Y=/ {y=$2} END {print x, y}')"
+  xdotool mousemove $((${origin% *} + 300)) $((${origin#* } + 152)) click 1
+  e2e_settle
+  ring_again="$(e2e_window_pixels)"
+  check "the focus ring goes while another window is active" test "$with_ring" != "$without_ring"
+  check "the focus ring comes back with the window" test "$with_ring" = "$ring_again"
+  e2e_keys Escape
+  e2e_settle
+  shot main-cancelled
+  check "Escape: the stand-in still runs" kill -0 "$illustrator"
+  check "Escape: nothing installed" no_file "$(plugin_in "$ai2025")"
+  check "Escape: the window stays open" e2e_has_manager_window
+  stage_passed || return
+  e2e_keys Return  # the card's "Install", where the focus went on
+  e2e_settle
+  e2e_keys Return  # the prompt's close button, where the focus went when the prompt appeared
+  e2e_wait 30 "the stand-in Illustrator to close" e2e_process_gone "$illustrator" || fail "Illustrator was not closed"
+  e2e_wait 60 "the install after the close" test -f "$(plugin_in "$ai2025")" || fail "the install did not go on"
+  check "2025 has 1.2.0" same_file "$(plugin_in "$ai2025")" "$current_plugin"
+  e2e_settle
+  shot main-installed
   e2e_stop_programs
 }
 
@@ -633,7 +717,7 @@ case_quiet_elevation() {
 }
 
 all_cases=(first_start_update_and_uninstall close_prompt setup_close_prompt hostile_service power_cut elevated_route
-  self_update quiet_install_and_update quiet_refusals quiet_elevation)
+  self_update keyboard_pages quiet_install_and_update quiet_refusals quiet_elevation)
 cases=("$@")
 [ ${#cases[@]} -gt 0 ] || cases=("${all_cases[@]}")
 

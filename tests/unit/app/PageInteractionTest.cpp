@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/PageInteraction.h"
 #include "ui/WidgetAction.h"
 
 namespace corvane {
+
+// Failures name the widget: action, and the card it belongs to.
+void PrintTo(const WidgetIdentity& identity, std::ostream* out) {
+  *out << "{action " << identity.action << ", card \"" << identity.key << "\"}";
+}
+
 namespace {
 
 Widget Item(int kind, WidgetRect rect, int action, bool enabled = true, const std::string& key = {}) {
@@ -92,10 +100,12 @@ TEST(FocusWalk, IdentitySurvivesARelayoutOnlyOnInteractiveWidgets) {
   moved.widgets.insert(moved.widgets.begin() + 3, Item(kButtonWidget, {280, 50, 360, 82}, kCardAction, true, "b"));
   EXPECT_EQ(FindByIdentity(moved, {kCardAction, -1, "a"}), 4);
 
-  // The install button had the focus; the relayout after pressing it disables it.
+  // The install button had the focus; the relayout after pressing it disables it: the
+  // identity no longer finds it, and the focus moves on to the next action.
   Page after = SamplePage();
   after.widgets[3].enabled = false;
   EXPECT_EQ(FindByIdentity(after, {kCardAction, -1, "a"}), -1);
+  EXPECT_EQ(FocusAfterRelayout(page, 3, after, false), 6);
 }
 
 TEST(Invoking, OnlyInteractiveWidgetsAct) {
@@ -122,7 +132,7 @@ TEST(Keys, TabWalksEnterAndSpaceInvokeOnlyWhatMayAct) {
       {"Enter invokes the focused button", 3, PageKey::Enter, false, {3, 3, true}},
       {"Space invokes it too", 6, PageKey::Space, false, {6, 6, true}},
       {"Enter without focus is not the page's", -1, PageKey::Enter, false, {-1, -1, false}},
-      {"Enter on the disabled button only drops the focus", 5, PageKey::Enter, false, {-1, -1, true}},
+      {"Enter on the disabled button moves the focus on", 5, PageKey::Enter, false, {6, -1, true}},
       {"another key is not the page's", 3, PageKey::Other, false, {3, -1, false}},
       {"Escape without a prompt is not the page's", 3, PageKey::Escape, false, {3, -1, false}},
       {"an arrow with nothing to scroll changes nothing", 3, PageKey::Down, false, {3, -1, true}},
@@ -140,6 +150,92 @@ TEST(Keys, TabWalksEnterAndSpaceInvokeOnlyWhatMayAct) {
   const KeyStep second = StepForKey(page, first.focus, PageKey::Enter, false, false);
   EXPECT_EQ(first.invoke, 3);
   EXPECT_EQ(second.invoke, -1);
+  EXPECT_EQ(second.focus, 6);  // on to the next action, not to nothing
+}
+
+// Pages assembled from the parts a relayout adds, takes away or disables.
+std::vector<Widget> Header() {
+  return {Item(kRoundButtonWidget, {252, 4, 284, 36}, kShowLanguageMenu), Item(kCaptionButtonWidget, {288, 0, 334, 40}, kMinimize),
+          Item(kCaptionButtonWidget, {334, 0, 380, 40}, kCloseWindow)};
+}
+std::vector<Widget> Prompt(bool asking) {
+  std::vector<Widget> widgets{Item(kTextWidget, {12, 52, 368, 80}, 0)};
+  if (asking) widgets.push_back(Item(kButtonWidget, {12, 90, 150, 122}, kConfirmClose));
+  widgets.push_back(Item(kButtonWidget, {160, 90, 240, 122}, kCancelClose));
+  return widgets;
+}
+std::vector<Widget> Result(bool primaryEnabled) {
+  return {Item(kTextWidget, {12, 52, 368, 80}, 0), Item(kButtonWidget, {12, 90, 150, 122}, kResultPrimary, primaryEnabled),
+          Item(kButtonWidget, {160, 90, 240, 122}, kResultSecondary)};
+}
+std::vector<Widget> Card(const std::string& key, bool actionEnabled, bool menuEnabled) {
+  return {Item(kTextWidget, {60, 140, 200, 160}, 0, true, key),
+          Item(kButtonWidget, {260, 140, 330, 170}, kCardAction, actionEnabled, key),
+          Item(kRoundButtonWidget, {334, 140, 364, 170}, kCardMenu, menuEnabled, key)};
+}
+std::vector<Widget> Footer(bool withCheck) {
+  std::vector<Widget> widgets;
+  if (withCheck) widgets.push_back(Item(kLinkWidget, {8, 400, 120, 428}, kCheckForUpdates));
+  widgets.push_back(Item(kLinkWidget, {130, 400, 230, 428}, kContactSupport));
+  return widgets;
+}
+Page PageOf(std::initializer_list<std::vector<Widget>> parts) {
+  Page page;
+  for (const std::vector<Widget>& part : parts) page.widgets.insert(page.widgets.end(), part.begin(), part.end());
+  return page;
+}
+
+// After an action, a model change or a page switch the focus goes where a keyboard
+// user looks next, never to nothing while the page has an action; without a focus
+// (a mouse user) none appears.
+TEST(FocusAfterRelayout, MovesToWhereTheKeyboardUserLooksNext) {
+  const Page main = PageOf({Header(), Card("a", true, true), Card("b", true, true), Footer(true)});
+  const Page installingA = PageOf({Header(), Card("a", false, true), Card("b", true, true), Footer(true)});
+  const Page busyA = PageOf({Header(), Card("a", false, false), Card("b", true, true), Footer(true)});
+  const Page menuOffA = PageOf({Header(), Card("a", true, false), Card("b", true, true), Footer(true)});
+  const Page cardBFirst = PageOf({Header(), Card("b", true, true), Card("a", true, true), Footer(true)});
+  const Page asking = PageOf({Header(), Prompt(true), Card("a", true, true), Card("b", true, true), Footer(true)});
+  const Page waiting = PageOf({Header(), Prompt(false), Card("a", false, true), Card("b", true, true), Footer(true)});
+  const Page result = PageOf({Header(), Result(false), Card("a", true, true), Card("b", true, true), Footer(true)});
+  const Page checking = PageOf({Header(), Card("a", true, true), Card("b", true, true), Footer(false)});
+  const Page noFooter = PageOf({Header(), Card("a", false, false), Card("b", true, true)});
+  const Page headerOnly = PageOf({Header()});
+  const struct {
+    const char* what;
+    const Page& before;
+    WidgetIdentity focus;  // {} for none
+    const Page& after;
+    bool pageSwitched;
+    WidgetIdentity expected;  // {} for none
+  } cases[] = {
+      {"no focus gets none", main, {}, asking, false, {}},
+      {"no focus on another page neither", main, {}, result, true, {}},
+      {"the same widget at its new place", main, {kCardAction, -1, "a"}, cardBFirst, false, {kCardAction, -1, "a"}},
+      {"Install disabled: the same card's menu", main, {kCardAction, -1, "a"}, installingA, false, {kCardMenu, -1, "a"}},
+      {"the card has nothing left: the next card", main, {kCardAction, -1, "a"}, busyA, false, {kCardAction, -1, "b"}},
+      {"the menu disabled: the card's action before it", main, {kCardMenu, -1, "a"}, menuOffA, false, {kCardAction, -1, "a"}},
+      {"a prompt appeared: its first button", main, {kCardAction, -1, "a"}, asking, false, {kConfirmClose, -1, {}}},
+      {"the prompt answered: its Cancel while it waits", asking, {kConfirmClose, -1, {}}, waiting, false, {kCancelClose, -1, {}}},
+      {"the prompt gone: the next action after it", waiting, {kCancelClose, -1, {}}, installingA, false, {kCardMenu, -1, "a"}},
+      {"a result appeared: its first button that may act", main, {kCardMenu, -1, "b"}, result, false, {kResultSecondary, -1, {}}},
+      {"another page: its first action below the header", main, {kCardMenu, -1, "b"}, cardBFirst, true, {kCardAction, -1, "b"}},
+      {"another page with a result: the result", main, {kCheckForUpdates, -1, {}}, result, true, {kResultSecondary, -1, {}}},
+      {"another page of only the header: its first action", main, {kCardAction, -1, "a"}, headerOnly, true, {kShowLanguageMenu, -1, {}}},
+      {"the update check gone: the next action after it", main, {kCheckForUpdates, -1, {}}, checking, false, {kContactSupport, -1, {}}},
+      {"nothing after it: the page's first action below the header", checking, {kContactSupport, -1, {}}, noFooter, false, {kCardAction, -1, "b"}},
+      {"a page without actions: none", main, {kCardAction, -1, "a"}, Page{}, true, {}},
+  };
+  for (const auto& c : cases) {
+    const int focus = FindByIdentity(c.before, c.focus);
+    ASSERT_EQ(focus < 0, c.focus.action == 0) << c.what;
+    const int moved = FocusAfterRelayout(c.before, focus, c.after, c.pageSwitched);
+    if (c.expected.action == 0) {
+      EXPECT_EQ(moved, -1) << c.what;
+      continue;
+    }
+    ASSERT_TRUE(CanInvoke(c.after, moved)) << c.what;
+    EXPECT_EQ(IdentityOf(c.after.widgets[static_cast<std::size_t>(moved)]), c.expected) << c.what;
+  }
 }
 
 // A page cut to the screen: rows 2 to 4 of 6 are shown, each card with an action and

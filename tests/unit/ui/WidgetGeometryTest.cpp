@@ -91,6 +91,15 @@ TEST(WidgetGeometry, UnderlineFocusRingAndMark) {
   EXPECT_FLOAT_EQ(ring.top, 98);
   EXPECT_FLOAT_EQ(ring.right, 118);
   EXPECT_FLOAT_EQ(ring.bottom, 119);
+  // The close button sits in the window's top right corner: its ring stays inside.
+  Widget close;
+  close.kind = kCaptionButtonWidget;
+  close.rect = {334, 0, 380, 40};
+  const WidgetRect inside = FocusRingRect(close);
+  EXPECT_FLOAT_EQ(inside.left, 336);
+  EXPECT_FLOAT_EQ(inside.top, 2);
+  EXPECT_FLOAT_EQ(inside.right, 378);
+  EXPECT_FLOAT_EQ(inside.bottom, 38);
 
   const MarkPlacement withMark = PlaceMark({12, 8, 144, 32}, true);
   EXPECT_FLOAT_EQ(withMark.square.left, 12);

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
+#include <wrl/client.h>
 
 #include <atomic>
 #include <functional>
@@ -11,7 +12,9 @@
 #include <thread>
 #include <vector>
 
+#include "app/AccessibilityWin.h"
 #include "app/ManagerWindowWin.h"
+#include "app/UiaDeclarationsWin.h"
 
 namespace corvane {
 namespace {
@@ -253,6 +256,85 @@ TEST_F(ManagerWindowTest, AHoverInvalidatesOnlyTheWidgetItChanges) {
     EXPECT_LE(area.right - area.left, 80) << "more than the close button was invalidated";
     EXPECT_LE(area.bottom - area.top, 60) << "more than the close button was invalidated";
   }
+}
+
+
+// The width in pixels of the window's icon of that kind; 0 when it has none.
+int IconWidth(HWND window, WPARAM kind) {
+  const auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, kind, 0));
+  ICONINFO info{};
+  if (icon == nullptr || !GetIconInfo(icon, &info)) return 0;
+  BITMAP bitmap{};
+  GetObjectW(info.hbmColor != nullptr ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap);
+  if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
+  if (info.hbmMask != nullptr) DeleteObject(info.hbmMask);
+  return bitmap.bmWidth;
+}
+
+// Moved to a monitor of 144 DPI, the window draws its big and small icons again at the
+// sizes of that DPI, as it does the rest of the window.
+TEST_F(ManagerWindowTest, WindowIconsAreMadeAgainForANewDpi) {
+  ManagerWindow window;
+  int smallBefore = 0;
+  int smallAfter = 0;
+  int bigAfter = 0;
+  std::thread worker([&] {
+    HWND handle = WaitForOwnWindow();
+    if (handle == nullptr) return;
+    window.Post([&, handle] {
+      smallBefore = IconWidth(handle, ICON_SMALL);
+      RECT bounds{};
+      GetWindowRect(handle, &bounds);
+      SendMessageW(handle, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&bounds));
+      smallAfter = IconWidth(handle, ICON_SMALL);
+      bigAfter = IconWidth(handle, ICON_BIG);
+      PostMessageW(handle, WM_CLOSE, 0, 0);
+    });
+  });
+  EXPECT_EQ(window.Run(ManagerCommandLine{}), 0);
+  worker.join();
+  if (smallBefore != GetSystemMetricsForDpi(SM_CXSMICON, 96)) {
+    GTEST_SKIP() << "the mark could not be drawn into icons here (small icon " << smallBefore << " px)";
+  }
+  EXPECT_EQ(smallAfter, GetSystemMetricsForDpi(SM_CXSMICON, 144));
+  EXPECT_EQ(bigAfter, GetSystemMetricsForDpi(SM_CXICON, 144));
+}
+
+
+// Whether the window's automation root names a focused element now.
+bool ReportsAFocus(HWND window) {
+  Microsoft::WRL::ComPtr<IRawElementProviderSimple> root;
+  root.Attach(AutomationRootOf(window));
+  Microsoft::WRL::ComPtr<IRawElementProviderFragmentRoot> fragmentRoot;
+  if (!root || FAILED(root.As(&fragmentRoot))) return false;
+  Microsoft::WRL::ComPtr<IRawElementProviderFragment> focus;
+  return SUCCEEDED(fragmentRoot->GetFocus(focus.GetAddressOf())) && focus != nullptr;
+}
+
+// While another window is active the window shows no focus ring, and assistive
+// technology is told of no focused element; both come back when it is active again.
+TEST_F(ManagerWindowTest, AnInactiveWindowReportsNoFocus) {
+  ManagerWindow window;
+  std::vector<bool> reported;  // active with a focus, inactive, active again
+  std::thread worker([&] {
+    HWND handle = WaitForOwnWindow();
+    if (handle == nullptr) return;
+    window.Post([&, handle] {
+      SendMessageW(handle, WM_GETOBJECT, 0, uia::kRootObjectId);  // the provider, as a client's first request makes it
+      SendMessageW(handle, WM_ACTIVATE, WA_ACTIVE, 0);
+      SendMessageW(handle, WM_KEYDOWN, VK_TAB, 1);
+      for (const WPARAM state : {WPARAM{WA_ACTIVE}, WPARAM{WA_INACTIVE}, WPARAM{WA_ACTIVE}}) {
+        SendMessageW(handle, WM_ACTIVATE, state, 0);
+        UpdateWindow(handle);  // the paint that tells assistive technology
+        reported.push_back(ReportsAFocus(handle));
+      }
+      PostMessageW(handle, WM_CLOSE, 0, 0);
+    });
+  });
+  EXPECT_EQ(window.Run(ManagerCommandLine{}), 0);
+  worker.join();
+  if (reported.empty() || !reported[0]) GTEST_SKIP() << "no automation provider here";
+  EXPECT_EQ(reported, (std::vector<bool>{true, false, true}));
 }
 
 }  // namespace
