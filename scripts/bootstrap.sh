@@ -12,6 +12,7 @@ packages=(
   dpkg-dev make  # the Windows tar.exe for Wine: unpacking Debian's source package, building it
   wine wine64
   xvfb x11-utils imagemagick xdotool time
+  jq  # the end-to-end suite reads the quiet runs' JSON reports
   fonts-dejavu-core fonts-noto-cjk
   openssl libssl-dev libcpp-httplib-dev zlib1g-dev python3 ca-certificates
   osslsigncode  # the release pipeline's Authenticode signing
