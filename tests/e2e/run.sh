@@ -375,6 +375,18 @@ case_power_cut() {
   echo "  recovered to: $([ "$after" = 1 ] && echo after || echo before) ($(ls -A "$plugins" | tr '\n' ' '))"
 }
 
+# Makes FOLDER unwritable for the Manager (immutable: CI runs as root, who may write
+# anywhere); a file system that cannot do it skips the case and returns non-zero.
+make_unwritable() {
+  if ! chattr +i "$1" 2>/dev/null || touch "$1/.probe" 2>/dev/null; then
+    rm -f "$1/.probe"
+    chattr -i "$1" 2>/dev/null
+    echo "  SKIPPED: this file system cannot make a folder unwritable (chattr +i) for this user"
+    case_skipped=1
+    return 1
+  fi
+}
+
 # 7. The elevated route: a Plug-ins folder the Manager cannot write. CI runs as root,
 # for whom every folder is writable, so the folder is made immutable (chattr +i); the
 # Manager finds it unwritable and hands the plan to its elevated copy. The elevated
@@ -387,13 +399,7 @@ case_elevated_route() {
   install_manager_copy
   local plugins
   plugins="$(e2e_unix_path "$ai2025")/Plug-ins"
-  if ! chattr +i "$plugins" 2>/dev/null || touch "$plugins/.probe" 2>/dev/null; then
-    rm -f "$plugins/.probe"
-    chattr -i "$plugins" 2>/dev/null
-    echo "  SKIPPED: this file system cannot make a folder unwritable (chattr +i) for this user"
-    case_skipped=1
-    return
-  fi
+  make_unwritable "$plugins" || return
   start_window --program "$(installed_exe)" || { chattr -i "$plugins"; return; }
   e2e_keys shift+Tab shift+Tab shift+Tab shift+Tab Return
   # The plans list is written just before the elevated copy starts: the loop does not
@@ -683,13 +689,7 @@ case_quiet_elevation() {
   install_manager_copy
   local plugins
   plugins="$(e2e_unix_path "$ai2025")/Plug-ins"
-  if ! chattr +i "$plugins" 2>/dev/null || touch "$plugins/.probe" 2>/dev/null; then
-    rm -f "$plugins/.probe"
-    chattr -i "$plugins" 2>/dev/null
-    echo "  SKIPPED: this file system cannot make a folder unwritable (chattr +i) for this user"
-    case_skipped=1
-    return
-  fi
+  make_unwritable "$plugins" || return
   quiet_run_timed --install all --quiet --no-elevation
   check "--no-elevation: exit 6" exit_is 6
   check "--no-elevation: reported as skipped" report_says '.illustrators[0].outcome == "elevation-skipped"'

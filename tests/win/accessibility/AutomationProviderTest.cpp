@@ -553,11 +553,10 @@ TEST_F(AutomationProviderTest, ResultsAreLiveRegions) {
 TEST_F(AutomationProviderTest, TheSystemClientReadsTheRootFromAnotherThread) {
   const UiaFunctions& uia = Uia();
   if (uia.nodeFromHandle == nullptr || uia.getPropertyValue == nullptr) GTEST_SKIP() << "no automation client";
-  std::atomic<bool> done{false};
   std::wstring name;
   int controlType = 0;
   HRESULT reached = E_FAIL;
-  std::thread client([&] {
+  const bool returned = RunBesideUiThread([&] {
     CoInitializeEx(nullptr, COINIT_MULTITHREADED);
     uia::NodeHandle node = nullptr;
     reached = uia.nodeFromHandle(window_.hwnd, &node);
@@ -575,18 +574,8 @@ TEST_F(AutomationProviderTest, TheSystemClientReadsTheRootFromAnotherThread) {
       uia.nodeRelease(node);
     }
     CoUninitialize();
-    done = true;
   });
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!done && std::chrono::steady_clock::now() < deadline) {
-    Pump();
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-  }
-  if (!done) {
-    client.detach();
-    FAIL() << "the client did not return";
-  }
-  client.join();
+  ASSERT_TRUE(returned) << "the client did not return";
   ASSERT_EQ(reached, S_OK);
   EXPECT_EQ(name, L"Tovalin Manager");
   EXPECT_EQ(controlType, uia::kWindowControl);
