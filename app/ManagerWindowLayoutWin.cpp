@@ -8,6 +8,7 @@
 
 #include "app/ManagerWindowPrivateWin.h"
 #include "app/PageInteraction.h"
+#include "support/StartupTimelineWin.h"
 #include "support/TextConversionWin.h"
 #include "ui/PageLayout.h"
 #include "ui/SystemColorsWin.h"
@@ -120,11 +121,13 @@ void ManagerWindow::RepaintChange(int before, int after) {
 }
 
 LRESULT ManagerWindow::OnPaint() {
+  MarkStartup("first WM_PAINT begins");
   PAINTSTRUCT paint;
   BeginPaint(hwnd_, &paint);
   const Renderer::PaintResult result =
       drawing_.Paint(hwnd_, dpi_, layout_, hoverItem_, pressedItem_, focusItem_, spinnerPhase_);
   EndPaint(hwnd_, &paint);
+  MarkStartup("first WM_PAINT ends");
   if (result == Renderer::PaintResult::RecreateTarget) Repaint();
   return 0;
 }

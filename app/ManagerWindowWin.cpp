@@ -17,6 +17,7 @@
 #include "controller/ManagerPlatformWin.h"
 #include "illustrator/ForegroundWin.h"
 #include "support/SettingsStoreWin.h"
+#include "support/StartupTimelineWin.h"
 #include "support/TextConversionWin.h"
 #include "ui/GraphicsFunctionsWin.h"
 #include "ui/SystemColorsWin.h"
@@ -45,16 +46,24 @@ ManagerWindow::~ManagerWindow() {
 }
 
 int ManagerWindow::Run(const ManagerCommandLine& commandLine) {
+  MarkStartup("Direct2D, DirectWrite and WIC factories");
   drawing_.SetImages(ResourceBytes(L"LOGO"), ResourceBytes(L"MARK"), ResourceBytes(L"MARKDARK"),
                      ResourceBytes(L"MARKSMALL"));
+  MarkStartup("images");
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
+  MarkStartup("common controls");
   if (!RegisterWindowClass() || !CreateMainWindow()) return 1;
+  MarkStartup("window created");
   dpi_ = GetDpiForWindow(hwnd_);
   ApplyFrameAndTheme();
+  MarkStartup("frame and theme");
   MakeIcons();
+  MarkStartup("window icons");
   CreateTooltips();
+  MarkStartup("tooltips");
   CreateModel();
+  MarkStartup("model created");
   RecordLocation();
   // Removing old start entries touches no part of the page, and asking the Task
   // Scheduler can take a second, so it waits for the first paint. A posted call would
@@ -63,15 +72,19 @@ int ManagerWindow::Run(const ManagerCommandLine& commandLine) {
   // still gets it.
   RunLater(0, [] { RemoveOldStarts(); });
   Layout();
+  MarkStartup("first layout");
   PlaceOnPrimaryMonitor();
   InstallForegroundHook();
   startedHidden_ = commandLine.opening == ManagerOpening::CheckUpdate;
   state_->StartUp(startedHidden_);
+  MarkStartup("model started: recovery, Illustrator refresh, release fetch begun");
   state_->Opened(commandLine.opening, commandLine.illustrator, startedHidden_);
+  MarkStartup("opening handled");
   if (startedHidden_) {
     SetTimer(hwnd_, kHiddenCloseTimer, kHiddenCloseInterval, nullptr);
   } else {
     Show();
+    MarkStartup("window shown");
     if (commandLine.uninstall) PostMessageW(hwnd_, kRemoveEverythingMessage, 0, 0);
   }
   RunMessageLoop();
