@@ -25,7 +25,7 @@ Page ManagerWindow::ComputeLayout(float availableHeight, int scrollOffset) {
 }
 
 void ManagerWindow::Layout() {
-  if (hwnd_ == nullptr || !state_) return;
+  if (hwnd_ == nullptr || !state_ || holdLayouts_) return;
   MONITORINFO monitor{};
   monitor.cbSize = sizeof(monitor);
   GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor);

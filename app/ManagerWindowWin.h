@@ -137,6 +137,10 @@ class ManagerWindow {
   std::map<UINT_PTR, std::function<void()>> delayedCalls_;
   std::vector<std::wstring> tooltipTexts_;
   bool startedHidden_ = false;
+  // During the start: Layout() does nothing while the model starts (the start lays the
+  // page out once afterwards), and the first showing asks the model for no refresh.
+  bool holdLayouts_ = false;
+  bool modelFresh_ = false;
 };
 
 }  // namespace corvane
