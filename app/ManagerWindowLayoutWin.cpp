@@ -8,6 +8,7 @@
 
 #include "app/ManagerWindowPrivateWin.h"
 #include "app/PageInteraction.h"
+#include "support/StartupTimelineWin.h"
 #include "support/TextConversionWin.h"
 #include "ui/PageLayout.h"
 #include "ui/SystemColorsWin.h"
@@ -24,7 +25,7 @@ Page ManagerWindow::ComputeLayout(float availableHeight, int scrollOffset) {
 }
 
 void ManagerWindow::Layout() {
-  if (hwnd_ == nullptr || !state_) return;
+  if (hwnd_ == nullptr || !state_ || holdLayouts_) return;
   MONITORINFO monitor{};
   monitor.cbSize = sizeof(monitor);
   GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor);
@@ -119,11 +120,13 @@ void ManagerWindow::RepaintChange(int before, int after) {
 }
 
 LRESULT ManagerWindow::OnPaint() {
+  MarkStartup("first WM_PAINT begins");
   PAINTSTRUCT paint;
   BeginPaint(hwnd_, &paint);
   const Renderer::PaintResult result =
       drawing_.Paint(hwnd_, dpi_, layout_, hoverItem_, pressedItem_, ShownFocus(), spinnerPhase_);
   EndPaint(hwnd_, &paint);
+  MarkStartup("first WM_PAINT ends");
   if (result == Renderer::PaintResult::RecreateTarget) Repaint();
   return 0;
 }

@@ -19,6 +19,7 @@
 #include "illustrator/ForegroundWin.h"
 #include "support/SettingsStoreWin.h"
 #include "BuildSettings.h"
+#include "support/StartupTimelineWin.h"
 #include "support/TextConversionWin.h"
 #include "ui/GraphicsFunctionsWin.h"
 #include "ui/SystemColorsWin.h"
@@ -47,25 +48,36 @@ ManagerWindow::~ManagerWindow() {
 }
 
 int ManagerWindow::Run(const ManagerCommandLine& commandLine) {
+  MarkStartup("Direct2D, DirectWrite and WIC factories");
   drawing_.SetImages(ResourceBytes(L"LOGO"), ResourceBytes(L"MARK"), ResourceBytes(L"MARKDARK"),
                      ResourceBytes(L"MARKSMALL"));
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
   command_ = commandLine.command;
   if (!RegisterWindowClass() || !CreateMainWindow()) return 1;
+  MarkStartup("window created");
   dpi_ = GetDpiForWindow(hwnd_);
   ApplyFrameAndTheme();
-  MakeIcons();
-  CreateTooltips();
   CreateModel();
   RecordLocation();
-  // Removing old start entries touches no part of the page, and asking the Task
-  // Scheduler can take a second, so it waits for the first paint. A posted call would
-  // run before it (WM_PAINT is only made once no posted message is left); a timer
-  // message comes after a pending WM_PAINT, and a hidden start, which never paints,
-  // still gets it.
+  MarkStartup("frame, theme and model");
+  // What the first page does not show waits for the first paint. A posted call would run
+  // before it (WM_PAINT is only made once no posted message is left); a timer message
+  // comes after a pending WM_PAINT, and a hidden start, which never paints, still gets it.
+  // - The window's icons: drawing them is the process's first use of Direct2D, which
+  //   is slow (the class icon shows meanwhile).
+  // - The tooltips, which only show when the pointer rests on a widget.
+  // - Removing old start entries, which touches no part of the page: asking the Task
+  //   Scheduler can take a second.
+  RunLater(0, [this] {
+    MakeIcons();
+    CreateTooltips();
+    RegisterTooltips();
+    MarkStartup("after the first paint: icons and tooltips");
+  });
   RunLater(0, [] { RemoveOldStarts(); });
   Layout();
+  MarkStartup("first layout");
   PlaceOnPrimaryMonitor();
   if (command_.kind != CommandKind::None) {
     StartCommand(commandLine);
@@ -77,12 +89,23 @@ int ManagerWindow::Run(const ManagerCommandLine& commandLine) {
   }
   InstallForegroundHook();
   startedHidden_ = commandLine.opening == ManagerOpening::CheckUpdate;
+  // The start and the opening each report a change: the page is laid out once, for both.
+  holdLayouts_ = true;
   state_->StartUp(startedHidden_);
+  MarkStartup("model started: recovery, Illustrator refresh, release fetch begun");
   state_->Opened(commandLine.opening, commandLine.illustrator, startedHidden_);
+  holdLayouts_ = false;
+  Layout();
+  MarkStartup("opening handled and laid out");
   if (startedHidden_) {
     SetTimer(hwnd_, kHiddenCloseTimer, kHiddenCloseInterval, nullptr);
   } else {
+    // The opening has just refreshed the Illustrators: showing and activating the
+    // window ask for no other refresh.
+    modelFresh_ = true;
     Show();
+    modelFresh_ = false;
+    MarkStartup("window shown");
     if (commandLine.uninstall) PostMessageW(hwnd_, kRemoveEverythingMessage, 0, 0);
   }
   RunMessageLoop();
@@ -251,7 +274,7 @@ void ManagerWindow::Show() {
   SetForegroundWindow(hwnd_);
   SetTimer(hwnd_, kWatchTimer, kWatchInterval, nullptr);
   SetTimer(hwnd_, kClosePollTimer, kClosePollInterval, nullptr);
-  if (state_) state_->Update();
+  if (state_ && !modelFresh_) state_->Update();
 }
 
 void ManagerWindow::BringToFront() {
@@ -339,7 +362,7 @@ LRESULT ManagerWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
       return OnActivate(wParam, lParam);
     case WM_ACTIVATEAPP:
-      if (wParam != 0 && state_ && IsWindowVisible(hwnd_)) state_->Update();
+      if (wParam != 0 && state_ && !modelFresh_ && IsWindowVisible(hwnd_)) state_->Update();
       return 0;
     case WM_SETCURSOR:
       if (LOWORD(lParam) == HTCLIENT && hoverItem_ >= 0 && hoverItem_ < static_cast<int>(layout_.widgets.size()) &&

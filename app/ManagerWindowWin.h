@@ -157,6 +157,10 @@ class ManagerWindow {
   CommandRequest command_;
   std::unique_ptr<QuietRun> commandRun_;
   int commandExit_ = 0;
+  // During the start: Layout() does nothing while the model starts (the start lays the
+  // page out once afterwards), and the first showing asks the model for no refresh.
+  bool holdLayouts_ = false;
+  bool modelFresh_ = false;
 };
 
 }  // namespace corvane

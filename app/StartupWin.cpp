@@ -9,6 +9,7 @@
 #include "app/OldStartsWin.h"
 #include "i18n/LanguageChoiceWin.h"
 #include "installer/PlanRunnerWin.h"
+#include "support/StartupTimelineWin.h"
 #include "support/TextConversionWin.h"
 #include "support/WhenManagerEnds.h"
 #include "BuildSettings.h"
@@ -34,7 +35,9 @@ int RunPlanMode(const ManagerCommandLine& commandLine) {
 // The normal start on the main thread, which becomes the UI thread.
 int RunManager(const ManagerCommandLine& commandLine) {
   const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  MarkStartup("COM initialised");
   ChooseStartLanguage();
+  MarkStartup("language chosen");
   int exitCode = 1;
   {
     ManagerWindow window;

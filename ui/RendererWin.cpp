@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "support/StartupTimelineWin.h"
 #include "support/TextConversionWin.h"
 #include "ui/BitmapTargetWin.h"
 #include "ui/DeviceResourcesWin.h"
@@ -121,6 +122,7 @@ bool Renderer::EnsureTarget(HWND window, unsigned dpi) {
 Renderer::PaintResult Renderer::Paint(HWND window, unsigned dpi, const Page& page, int hovered, int pressed,
                                       int focused, float spinnerPhase) {
   if (!factory_ || window == nullptr || !EnsureTarget(window, dpi)) return PaintResult::Skipped;
+  MarkStartup("render target created");
   const float dots = DpiOf(dpi);
   target_->SetDpi(dots, dots);
   const D2D1_SIZE_U size = ClientSize(window);
@@ -128,6 +130,7 @@ Renderer::PaintResult Renderer::Paint(HWND window, unsigned dpi, const Page& pag
   target_->BeginDraw();
   const bool drawn = DrawOn(target_.Get(), *device_, dpi, page, hovered, pressed, focused, spinnerPhase);
   const HRESULT ended = target_->EndDraw();
+  MarkStartup("first page drawn");
   if (ended == static_cast<HRESULT>(D2DERR_RECREATE_TARGET)) {
     ReleaseTarget();
     return PaintResult::RecreateTarget;

@@ -9,6 +9,7 @@
 #include <cwchar>
 
 #include "bench/app/PaintWatchWin.h"
+#include "support/StartupTimelineWin.h"
 
 namespace {
 
@@ -26,18 +27,22 @@ void Paint(HWND window) {
         &g_target);
   }
   if (g_target == nullptr) return;
+  corvane::MarkStartup("render target created");
   g_target->BeginDraw();
   g_target->Clear(D2D1::ColorF(0xF3F4F8));
   g_target->EndDraw();
+  corvane::MarkStartup("first page drawn");
 }
 
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT: {
+      corvane::MarkStartup("first WM_PAINT begins");
       PAINTSTRUCT paint;
       BeginPaint(window, &paint);
       Paint(window);
       EndPaint(window, &paint);
+      corvane::MarkStartup("first WM_PAINT ends");
       return 0;
     }
     case WM_ERASEBKGND:
@@ -53,11 +58,13 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  corvane::StartStartupTimeline();
   int count = 0;
   LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
   const DWORD idle = count > 2 ? static_cast<DWORD>(std::wcstoul(arguments[2], nullptr, 10)) : 0;
   corvane::bench::WatchPaints(idle);
   D2D1CreateFactory(D2D1_FACTORY_TYPE_SINGLE_THREADED, &g_factory);
+  corvane::MarkStartup("Direct2D factory");
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof(windowClass);
   windowClass.lpfnWndProc = WindowProcedure;
@@ -66,7 +73,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   RegisterClassExW(&windowClass);
   HWND window = CreateWindowExW(0, L"FirstPaintFloor", L"Floor", WS_POPUP | WS_CAPTION, CW_USEDEFAULT, CW_USEDEFAULT,
                                 380, 400, nullptr, nullptr, instance, nullptr);
+  corvane::MarkStartup("window created");
   ShowWindow(window, SW_SHOW);
+  corvane::MarkStartup("window shown");
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
   if (g_target != nullptr) g_target->Release();

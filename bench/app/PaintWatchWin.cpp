@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "support/StartupTimelineWin.h"
+
 namespace corvane::bench {
 namespace {
 
@@ -46,6 +48,7 @@ LRESULT CALLBACK RetrievedMessage(int code, WPARAM removal, LPARAM lParam) {
       }
     } else if (message->message == kPaintDoneMarker && g_firstPaintMs < 0) {
       g_firstPaintMs = MillisecondsSinceProcessStart();
+      MarkStartup("first paint finished (the benchmark's figure)");
       const DWORD wait = g_idleMilliseconds == 0 ? 1 : g_idleMilliseconds + static_cast<DWORD>(kSettleMs);
       SetTimer(nullptr, 0, wait, CloseWatched);
     }
@@ -62,7 +65,11 @@ void WatchPaints(DWORD idleMilliseconds) {
 
 void ReportPaints(const wchar_t* reportPath) {
   std::FILE* out = reportPath != nullptr ? _wfopen(reportPath, L"w") : nullptr;
-  std::fprintf(out != nullptr ? out : stdout, "first-paint-ms %.1f idle-paints %d\n", g_firstPaintMs, g_paintsAfterFirst);
+  std::FILE* to = out != nullptr ? out : stdout;
+  std::fprintf(to, "first-paint-ms %.1f idle-paints %d\n", g_firstPaintMs, g_paintsAfterFirst);
+  for (const StartupMilestone& milestone : StartupMilestones()) {
+    std::fprintf(to, "milestone %.1f %s\n", milestone.milliseconds, milestone.name);
+  }
   if (out != nullptr) std::fclose(out);
   if (g_hook != nullptr) UnhookWindowsHookEx(g_hook);
 }

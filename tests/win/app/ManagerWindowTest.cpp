@@ -2,6 +2,7 @@
 // calls that arrive after the window is gone.
 #include <windows.h>
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <wrl/client.h>
 
@@ -220,6 +221,65 @@ TEST_F(ManagerWindowTest, OldStartsAreRemovedAfterTheFirstPaint) {
   UnhookWindowsHookEx(hook);
   EXPECT_EQ(g_oldValueAtFirstPaint.load(), 1) << "-1: the window never painted; 0: the clean-up ran before it";
   EXPECT_FALSE(OldRunValueExists()) << "the clean-up never ran";
+}
+
+// The tooltip control of the window `owner`; null when it has none.
+HWND TooltipsOf(HWND owner) {
+  struct Search {
+    HWND owner;
+    HWND found;
+  } search{owner, nullptr};
+  EnumThreadWindows(
+      GetWindowThreadProcessId(owner, nullptr),
+      [](HWND window, LPARAM lParam) -> BOOL {
+        auto* asked = reinterpret_cast<Search*>(lParam);
+        wchar_t name[64] = {};
+        GetClassNameW(window, name, 64);
+        if (lstrcmpiW(name, TOOLTIPS_CLASSW) != 0 || GetWindow(window, GW_OWNER) != asked->owner) return TRUE;
+        asked->found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// Whether the window had its tooltip control when its first WM_PAINT was taken from the
+// queue: -1 no paint yet, 1 it had, 0 it had not.
+std::atomic<int> g_tooltipsAtFirstPaint{-1};
+
+LRESULT CALLBACK WatchTooltipsAtFirstPaint(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* message = reinterpret_cast<const MSG*>(lParam);
+  if (code == HC_ACTION && wParam == PM_REMOVE && message->message == WM_PAINT && g_tooltipsAtFirstPaint == -1) {
+    g_tooltipsAtFirstPaint = TooltipsOf(message->hwnd) != nullptr ? 1 : 0;
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The tooltips only show when the pointer rests on a widget, so the window makes them
+// after its first paint; they must then know the page's widgets that have a tooltip
+// (the header's buttons have).
+TEST_F(ManagerWindowTest, TooltipsAreMadeAfterTheFirstPaintForThePageShown) {
+  g_tooltipsAtFirstPaint = -1;
+  HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, WatchTooltipsAtFirstPaint, nullptr, GetCurrentThreadId());
+  ASSERT_NE(hook, nullptr);
+  ManagerWindow window;
+  std::atomic<LRESULT> tools{0};
+  std::thread closer([&tools] {
+    HWND handle = WaitForOwnWindow();
+    // Closed once the tooltips know some widgets, or after 30 s.
+    for (int tries = 0; tries < 600 && handle != nullptr && tools == 0; ++tries) {
+      Sleep(50);
+      if (g_tooltipsAtFirstPaint == -1) continue;
+      HWND tooltips = TooltipsOf(handle);
+      if (tooltips != nullptr) tools = SendMessageW(tooltips, TTM_GETTOOLCOUNT, 0, 0);
+    }
+    if (handle != nullptr) PostMessageW(handle, WM_CLOSE, 0, 0);
+  });
+  EXPECT_EQ(window.Run(ManagerCommandLine{}), 0);
+  closer.join();
+  UnhookWindowsHookEx(hook);
+  EXPECT_EQ(g_tooltipsAtFirstPaint.load(), 0) << "-1: the window never painted; 1: the tooltips came before it";
+  EXPECT_GT(tools.load(), 0) << "no widget of the page has its tooltip";
 }
 
 // Hovering a widget repaints that widget, not the window: moving onto the caption's

@@ -4,8 +4,6 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
-#include <wincodec.h>
-#include <wrl/client.h>
 
 #include <algorithm>
 #include <memory>
@@ -23,6 +21,7 @@
 #include "tests/unit/i18n/LanguageGuard.h"
 #include "tests/win/ui/HandMadeViews.h"
 #include "tests/win/ui/PaintedPixels.h"
+#include "tests/win/ui/PngFile.h"
 #include "ui/PageLayout.h"
 #include "ui/Palette.h"
 #include "ui/PaletteChoice.h"
@@ -31,29 +30,6 @@
 
 namespace corvane {
 namespace {
-
-using Microsoft::WRL::ComPtr;
-
-// Writes 0xAARRGGBB pixels (rows top-down) as a PNG file; false on any failure.
-bool SavePng(const std::wstring& path, const std::vector<std::uint32_t>& pixels, int width, int height) {
-  ComPtr<IWICImagingFactory> factory;
-  ComPtr<IWICStream> stream;
-  ComPtr<IWICBitmapEncoder> encoder;
-  ComPtr<IWICBitmapFrameEncode> frame;
-  WICPixelFormatGUID format = GUID_WICPixelFormat32bppBGRA;
-  const UINT stride = static_cast<UINT>(width) * 4;
-  return SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory))) &&
-         SUCCEEDED(factory->CreateStream(&stream)) &&
-         SUCCEEDED(stream->InitializeFromFilename(path.c_str(), GENERIC_WRITE)) &&
-         SUCCEEDED(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, &encoder)) &&
-         SUCCEEDED(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache)) &&
-         SUCCEEDED(encoder->CreateNewFrame(&frame, nullptr)) && SUCCEEDED(frame->Initialize(nullptr)) &&
-         SUCCEEDED(frame->SetSize(static_cast<UINT>(width), static_cast<UINT>(height))) &&
-         SUCCEEDED(frame->SetPixelFormat(&format)) && format == GUID_WICPixelFormat32bppBGRA &&
-         SUCCEEDED(frame->WritePixels(static_cast<UINT>(height), stride, stride * static_cast<UINT>(height),
-                                      reinterpret_cast<BYTE*>(const_cast<std::uint32_t*>(pixels.data())))) &&
-         SUCCEEDED(frame->Commit()) && SUCCEEDED(encoder->Commit());
-}
 
 int Brightness(std::uint32_t pixel) {
   return static_cast<int>(((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF)) / 3;
@@ -92,7 +68,7 @@ class PageScreens : public ::testing::Test {
     std::vector<std::uint32_t> pixels = renderer_->PaintToPixels(96, 380, height, page, -1, -1, -1, 0);
     EXPECT_EQ(pixels.size(), static_cast<std::size_t>(380 * height)) << name;
     const std::wstring file = L"page-shots\\" + Utf8ToWide(name) + L".png";
-    EXPECT_TRUE(SavePng(file, pixels, 380, height)) << name;
+    EXPECT_TRUE(testing::SavePng(file, pixels, 380, height)) << name;
     wchar_t full[MAX_PATH] = {};
     GetFullPathNameW(file.c_str(), MAX_PATH, full, nullptr);
     std::printf("page image: %s\n", WideToUtf8(full).c_str());
