@@ -1,11 +1,24 @@
 #include "controller/RemoveAllFlow.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "i18n/Translate.h"
 
 namespace corvane {
 namespace {
+
+// A reason is a whole sentence with its own full stop; inside the parentheses of the
+// list, which ends with a stop of its own, it goes without it.
+std::string WithoutFinalStop(std::string sentence) {
+  for (const std::string_view stop : {std::string_view("."), std::string_view("\u3002"), std::string_view("\uFF0E")}) {
+    if (sentence.size() >= stop.size() && sentence.compare(sentence.size() - stop.size(), stop.size(), stop) == 0) {
+      sentence.resize(sentence.size() - stop.size());
+      break;
+    }
+  }
+  return sentence;
+}
 
 bool IsIllustratorStep(const RemoveStep& step) { return step.kind == RemoveStepKind::Illustrator; }
 
@@ -26,7 +39,7 @@ std::string FailedStepsText(const RemoveAllFlow& flow) {
   std::vector<std::string> items;
   for (const RemoveStep& step : flow.steps) {
     if (!IsIllustratorStep(step) || step.state != RemoveStepState::Failed) continue;
-    items.push_back(Translate("{name} ({reason})", {{"name", step.name}, {"reason", step.reason}}));
+    items.push_back(Translate("{name} ({reason})", {{"name", step.name}, {"reason", WithoutFinalStop(step.reason)}}));
   }
   return Translate("Not removed: {list}.", {{"list", JoinList(items)}});
 }

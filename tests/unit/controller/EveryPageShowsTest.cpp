@@ -78,7 +78,7 @@ TEST_F(ControllerTest, EveryOutcomeOfRemovingEverythingIsDrawn) {
     const char* secondary;
   } cases[] = {
       {"every Illustrator step fails", true, false,
-       "Not removed: Illustrator 2025 (Nothing was changed.) and Illustrator 2026 (Nothing was changed.).", "Try again",
+       "Not removed: Illustrator 2025 (Nothing was changed) and Illustrator 2026 (Nothing was changed).", "Try again",
        "Close"},
       {"the Manager step fails", false, true,
        "Tovalin Manager could not be removed: its line in Apps is still there. Everything else is removed.",

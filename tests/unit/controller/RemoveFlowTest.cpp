@@ -103,7 +103,7 @@ TEST_F(RemoveEverythingTest, OneFailingIllustratorHoldsBackTheManagerUntilTryAga
   EXPECT_FALSE(state->IsBusy());
   ManagerView view = View();
   EXPECT_EQ(view.notices.resultText, "Removed: Illustrator 2025.");
-  EXPECT_EQ(view.notices.resultWarning, "Not removed: Illustrator 2026 (Nothing was changed.).");
+  EXPECT_EQ(view.notices.resultWarning, "Not removed: Illustrator 2026 (Nothing was changed).");
   EXPECT_EQ(view.notices.resultPrimaryLabel, "Try again");
 
   platform->ClearPlanFailure(1);  // the retry goes through
@@ -171,6 +171,25 @@ TEST(RemoveAllFlowTest, NextStepOrder) {
   for (std::size_t index = 0; index < cases.size(); ++index) {
     EXPECT_EQ(NextRemoveStep(cases[index].flow), cases[index].next) << "case " << index;
     EXPECT_EQ(SummaryOf(cases[index].flow), cases[index].summary) << "case " << index;
+  }
+}
+
+// A failed step's reason is a sentence of its own; in the list's parentheses it loses
+// its full stop, whichever script's stop it ends with, so the list ends with one stop.
+TEST(RemoveAllFlowTest, ReasonsInTheFailedListLoseTheirOwnFullStop) {
+  const struct {
+    const char* reason;
+    const char* listed;
+  } cases[] = {
+      {"Nothing was changed.", "Not removed: A (Nothing was changed)."},
+      {"\u5909\u66f4\u306f\u3042\u308a\u307e\u305b\u3093\u3002", "Not removed: A (\u5909\u66f4\u306f\u3042\u308a\u307e\u305b\u3093)."},
+      {"Version 1.2.", "Not removed: A (Version 1.2)."},
+      {"no stop", "Not removed: A (no stop)."},
+  };
+  for (const auto& c : cases) {
+    RemoveAllFlow flow;
+    flow.steps.push_back({RemoveStepKind::Illustrator, "A", "a", RemoveStepState::Failed, c.reason});
+    EXPECT_EQ(RemoveAllDialogTexts(flow, false).warning, c.listed) << c.reason;
   }
 }
 
