@@ -27,30 +27,30 @@ ReleaseManifest Release() {
 }
 
 // What a card of the model says, from the same composition the model uses.
-struct CardSpec {
+struct CardSample {
   std::string name;
   std::string illustratorVersion;
   std::string pluginVersion;
   CardState busyAs = CardState::NotInstalled;  // Installing, Updating or Removing: busy
 };
 
-CardView CardOf(const CardSpec& spec, int index, const ReleaseManifest* release) {
-  const CardStatus status = ComposeCardStatus(spec.illustratorVersion, spec.pluginVersion, release);
+CardView CardOf(const CardSample& sample, int index, const ReleaseManifest* release) {
+  const CardStatus status = ComposeCardStatus(sample.illustratorVersion, sample.pluginVersion, release);
   CardView card;
   card.key = "installation " + std::to_string(index);
-  card.name = spec.name;
-  card.iconPath = "C:\\Program Files\\Adobe\\Adobe " + spec.name + "\\Support Files\\Contents\\Windows\\Illustrator.exe";
-  card.state = spec.pluginVersion.empty() ? CardState::NotInstalled : CardState::Installed;
-  card.busy = spec.busyAs != CardState::NotInstalled;
-  if (card.busy) card.state = spec.busyAs;
+  card.name = sample.name;
+  card.iconPath = "C:\\Program Files\\Adobe\\Adobe " + sample.name + "\\Support Files\\Contents\\Windows\\Illustrator.exe";
+  card.state = sample.pluginVersion.empty() ? CardState::NotInstalled : CardState::Installed;
+  card.busy = sample.busyAs != CardState::NotInstalled;
+  if (card.busy) card.state = sample.busyAs;
   card.statusLines = {status.statusLine};
   card.updateTone = status.tone == CardTone::UpdateOffered;
   card.buttonKind = static_cast<CardButtonKind>(status.buttonKind);
   card.buttonLabel = CardButtonText(status);
   card.buttonEnabled = !card.busy;
   card.buttonHint = card.buttonKind == CardButtonKind::Update ? status.newVersion : std::string();
-  card.hasMore = !spec.pluginVersion.empty();
-  if (card.hasMore) card.pluginPath = "C:\\Program Files\\Adobe\\Adobe " + spec.name + "\\Plug-ins\\Tovalin.aip";
+  card.hasMore = !sample.pluginVersion.empty();
+  if (card.hasMore) card.pluginPath = "C:\\Program Files\\Adobe\\Adobe " + sample.name + "\\Plug-ins\\Tovalin.aip";
   card.canReinstall = status.canReinstall;
   card.openEnabled = card.reinstallEnabled = card.removeEnabled = !card.busy;
   card.selectable = status.availability == Availability::Installable;
@@ -58,7 +58,7 @@ CardView CardOf(const CardSpec& spec, int index, const ReleaseManifest* release)
 }
 
 // The cards of the 12-card list: every status the model words, busy cards included.
-std::vector<CardSpec> EveryCardStatus() {
+std::vector<CardSample> EveryCardStatus() {
   return {
       {"Illustrator 2026", "30.1.0", "1.0.3"},                             // up to date: Open, reinstall
       {"Illustrator 2025", "29.8.1", "1.0.2"},                             // update offered
@@ -79,12 +79,12 @@ ManagerView MainWith(int cards, const ReleaseManifest* release) {
   ManagerView view;
   view.page = ManagerPage::Main;
   view.managerVersion = "1.4.0";
-  const std::vector<CardSpec> specs = EveryCardStatus();
+  const std::vector<CardSample> samples = EveryCardStatus();
   std::vector<Availability> availability;
   for (int index = 0; index < cards; ++index) {
-    const CardSpec& spec = specs[static_cast<std::size_t>(index) % specs.size()];
-    view.installations.push_back(CardOf(spec, index, release));
-    availability.push_back(ComposeCardStatus(spec.illustratorVersion, spec.pluginVersion, release).availability);
+    const CardSample& sample = samples[static_cast<std::size_t>(index) % samples.size()];
+    view.installations.push_back(CardOf(sample, index, release));
+    availability.push_back(ComposeCardStatus(sample.illustratorVersion, sample.pluginVersion, release).availability);
   }
   const HeaderStatus header = ComposeHeaderStatus(availability);
   view.updateAllLabel = header.bulkLabel;
