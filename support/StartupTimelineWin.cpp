@@ -14,6 +14,8 @@ LARGE_INTEGER g_entry{};
 double g_entryMilliseconds = 0;  // from the process's creation to StartStartupTimeline
 std::vector<StartupMilestone> g_milestones;
 
+}  // namespace
+
 // The process's creation time comes from the system clock: the counter only times
 // what follows the entry.
 double MillisecondsSinceProcessCreation() {
@@ -25,8 +27,6 @@ double MillisecondsSinceProcessCreation() {
   };
   return static_cast<double>(ticks(now) - ticks(creation)) / 10000.0;
 }
-
-}  // namespace
 
 void StartStartupTimeline() {
   QueryPerformanceFrequency(&g_frequency);

@@ -20,6 +20,9 @@ void StartStartupTimeline();
 // Notes the time `milestone` (a string literal) is first reached; nothing when off.
 void MarkStartup(const char* milestone);
 
+// Milliseconds from the process's creation (the system clock's) until now.
+[[nodiscard]] double MillisecondsSinceProcessCreation();
+
 // The milestones noted so far, in the order they were reached.
 [[nodiscard]] std::vector<StartupMilestone> StartupMilestones();
 

@@ -16,16 +16,6 @@ HWND g_painted = nullptr;
 // the frame); idle paints are counted after it.
 constexpr double kSettleMs = 1000;
 
-double MillisecondsSinceProcessStart() {
-  FILETIME creation{}, exited{}, kernel{}, user{}, now{};
-  GetProcessTimes(GetCurrentProcess(), &creation, &exited, &kernel, &user);
-  GetSystemTimePreciseAsFileTime(&now);
-  const auto ticks = [](const FILETIME& time) {
-    return (static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
-  };
-  return static_cast<double>(ticks(now) - ticks(creation)) / 10000.0;
-}
-
 void CALLBACK CloseWatched(HWND, UINT, UINT_PTR id, DWORD) {
   KillTimer(nullptr, id);
   if (g_painted != nullptr) PostMessageW(g_painted, WM_CLOSE, 0, 0);
@@ -43,11 +33,11 @@ LRESULT CALLBACK RetrievedMessage(int code, WPARAM removal, LPARAM lParam) {
       if (g_painted == nullptr) {
         g_painted = message->hwnd;
         PostThreadMessageW(GetCurrentThreadId(), kPaintDoneMarker, 0, 0);
-      } else if (g_firstPaintMs >= 0 && MillisecondsSinceProcessStart() > g_firstPaintMs + kSettleMs) {
+      } else if (g_firstPaintMs >= 0 && MillisecondsSinceProcessCreation() > g_firstPaintMs + kSettleMs) {
         ++g_paintsAfterFirst;
       }
     } else if (message->message == kPaintDoneMarker && g_firstPaintMs < 0) {
-      g_firstPaintMs = MillisecondsSinceProcessStart();
+      g_firstPaintMs = MillisecondsSinceProcessCreation();
       MarkStartup("first paint finished (the benchmark's figure)");
       const DWORD wait = g_idleMilliseconds == 0 ? 1 : g_idleMilliseconds + static_cast<DWORD>(kSettleMs);
       SetTimer(nullptr, 0, wait, CloseWatched);
