@@ -22,6 +22,7 @@
 #include "tests/win/ui/HandMadeViews.h"
 #include "tests/win/ui/PaintedPixels.h"
 #include "tests/win/ui/PngFile.h"
+#include "tests/win/ui/RendererFixture.h"
 #include "ui/PageLayout.h"
 #include "ui/Palette.h"
 #include "ui/PaletteChoice.h"
@@ -48,18 +49,8 @@ bool Has(const std::vector<std::string>& texts, const std::string& text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-class PageScreens : public ::testing::Test {
+class PageScreens : public testing::RendererTest {
  protected:
-  void SetUp() override {
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    renderer_ = std::make_unique<Renderer>();
-    CreateDirectoryW(L"page-shots", nullptr);
-  }
-  void TearDown() override {
-    renderer_.reset();
-    CoUninitialize();
-  }
-
   // Lays out and draws the view, saves it as page-shots\<name>.png and prints where.
   std::vector<std::uint32_t> Shoot(const std::string& name, const ManagerView& view, bool dark, Page& page,
                                    float availableHeight = 0, int scrollOffset = 0) {
@@ -76,7 +67,6 @@ class PageScreens : public ::testing::Test {
   }
 
   // Made once COM is initialised: the renderer's factories need it.
-  std::unique_ptr<Renderer> renderer_;
 };
 
 TEST_F(PageScreens, MainPageInLightAndDark) {

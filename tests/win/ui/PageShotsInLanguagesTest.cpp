@@ -22,6 +22,7 @@
 #include "tests/unit/i18n/LanguageGuard.h"
 #include "tests/win/ui/PaintedPixels.h"
 #include "tests/win/ui/PngFile.h"
+#include "tests/win/ui/RendererFixture.h"
 #include "ui/PageLayout.h"
 #include "ui/RendererWin.h"
 
@@ -79,20 +80,7 @@ std::vector<std::string> BlankTexts(const Page& page, const testing::PaintedPixe
   return blank;
 }
 
-class PageShotsInLanguages : public ::testing::Test {
- protected:
-  void SetUp() override {
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    renderer_ = std::make_unique<Renderer>();
-    CreateDirectoryW(L"page-shots", nullptr);
-  }
-  void TearDown() override {
-    renderer_.reset();
-    CoUninitialize();
-  }
-
-  std::unique_ptr<Renderer> renderer_;
-};
+class PageShotsInLanguages : public testing::RendererTest {};
 
 TEST_F(PageShotsInLanguages, EveryPageIsSavedWithItsTextsDrawn) {
   std::printf("text font: %s\n", WideToUtf8(renderer_->TextFont()).c_str());
