@@ -138,6 +138,12 @@ show_stage "after \"Update all\" (each 1.2.0 in its backup)" after-update-all
 # 6. The removal of everything.
 instruct "Click \"Remove Tovalin from this computer\" and confirm with \"Remove\"."
 if [ "$on_display" = 0 ]; then
+  # After "Update all" the focus moved on to a card; a new start gives a page without
+  # focus, from which the keys below count back from the end.
+  wineserver -k 2>/dev/null || true
+  wait "$manager_pid" 2>/dev/null || true  # ended by the line above
+  wineserver -p 2>/dev/null || true
+  e2e_start_window --program "$(e2e_installed_exe)"
   e2e_keys shift+Tab shift+Tab shift+Tab Return  # before "Check for updates" and "Contact support"
   e2e_wait 30 "the confirmation" e2e_has_dialog
   e2e_keys_to "$(e2e_dialog_window)" shift+Tab Return  # "Remove"; "Cancel" is the default
@@ -147,7 +153,7 @@ e2e_settle
 show_stage "after the removal" removed
 
 instruct "Close the window; the Manager then removes its installed copy."
-[ "$on_display" = 1 ] || e2e_keys Tab Tab Tab Tab Tab Return  # from "Remove Tovalin ...": the caption's close button
+[ "$on_display" = 1 ] || e2e_keys Return  # the focus moved to the result's "Close", which closes the window
 await "the Manager to close" e2e_process_gone "$manager_pid"
 e2e_wait 30 "the installed Manager to go" eval '[ ! -e "$(e2e_installed_exe)" ]' || true
 echo
