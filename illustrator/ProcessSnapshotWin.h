@@ -10,11 +10,11 @@
 
 namespace corvane {
 
-// The process list in list order (one Toolhelp snapshot walk); empty when it cannot be
-// read.
+// The process list in list order, from one ask of the system for all of it; empty when
+// it cannot be read.
 [[nodiscard]] std::vector<ProcessEntry> ReadProcessList();
 
-// One walk of the process list (a Toolhelp snapshot). A process is opened (with
+// One walk of the process list (ReadProcessList). A process is opened (with
 // PROCESS_QUERY_LIMITED_INFORMATION only) when a question names its file name, to
 // read its full program path; one that cannot be opened counts as not matching. An
 // empty snapshot when the list cannot be read.

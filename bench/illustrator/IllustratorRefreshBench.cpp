@@ -27,8 +27,10 @@
 #include "illustrator/CachedReads.h"
 #include "illustrator/Discovery.h"
 #include "illustrator/DiscoveryReadsWin.h"
+#include "illustrator/FileIdentityWin.h"
 #include "illustrator/IllustratorsWin.h"
 #include "illustrator/ProcessSnapshotWin.h"
+#include "illustrator/RememberedFileReads.h"
 #include "illustrator/VersionFunctionsWin.h"
 #include "support/NormalizePath.h"
 #include "support/SettingsStoreWin.h"
@@ -115,6 +117,7 @@ class RecordingReads final : public DiscoveryReads {
 
 // The floor, part by part: each recorded read done once with the bare calls.
 struct Floor {
+  double processQuery = 0;  // the process list as a refresh now reads it; not in the total
   double processWalk = 0, processOpens = 0, registry = 0, knownFolders = 0, listings = 0, kinds = 0, versions = 0,
          preferences = 0;
   double Total() const {
@@ -220,6 +223,7 @@ void PreferencesRaw(const std::wstring& path) {
 Floor MeasureFloor(const RecordingReads& recorded, const std::vector<std::uint32_t>& opened) {
   Floor floor;
   floor.processWalk = MillisecondsOf(WalkProcesses);
+  floor.processQuery = MillisecondsOf([] { static_cast<void>(ReadProcessList()); });
   floor.processOpens = MillisecondsOf([&] {
     for (const std::uint32_t id : opened) OpenAndAsk(id);
   });
@@ -301,7 +305,9 @@ void PrintFloor(const RecordedRefresh& refresh, const std::vector<Floor>& floors
     return Median(values);
   };
   const RecordingReads& recorded = refresh.recorded;
-  std::printf("    process list walk (1)                          %8.2f ms\n", median(&Floor::processWalk));
+  std::printf("    process list walk (1), toolhelp snapshot       %8.2f ms\n", median(&Floor::processWalk));
+  std::printf("      the same list in one system query           %8.2f ms (what a refresh now asks)\n",
+              median(&Floor::processQuery));
   std::printf("    process opens (%zu)                             %8.2f ms\n", refresh.opened.size(),
               median(&Floor::processOpens));
   std::printf("    registry: settings list, uninstall lists       %8.2f ms\n", median(&Floor::registry));
@@ -313,6 +319,94 @@ void PrintFloor(const RecordedRefresh& refresh, const std::vector<Floor>& floors
               median(&Floor::versions));
   std::printf("    preferences files (%zu)                         %8.2f ms\n", recorded.preferences.size(),
               median(&Floor::preferences));
+}
+
+// Where a warm refresh spends its time: each kind of system read it makes, timed
+// where the refresh asks for it; the rest is the refresh's own work.
+struct WarmSplit {
+  double processList = 0, processOpens = 0, identities = 0, listings = 0, kinds = 0, fileReads = 0, other = 0;
+  double Reads() const { return processList + processOpens + identities + listings + kinds + fileReads + other; }
+};
+
+// What `read` answers, with its time added to `total`.
+template <typename Read>
+auto Timed(double& total, Read read) {
+  const Clock::time_point start = Clock::now();
+  auto answer = read();
+  total += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  return answer;
+}
+
+// Passes every read on and adds its time to a WarmSplit.
+class TimedReads final : public DiscoveryReads {
+ public:
+  TimedReads(DiscoveryReads& system, WarmSplit& split) : system_(system), split_(split) {}
+  std::vector<std::wstring> UserFolders() override { return Timed(split_.other, [&] { return system_.UserFolders(); }); }
+  std::wstring ProgramFilesFolder() override {
+    return Timed(split_.other, [&] { return system_.ProgramFilesFolder(); });
+  }
+  std::vector<std::wstring> UninstallLocations() override {
+    return Timed(split_.other, [&] { return system_.UninstallLocations(); });
+  }
+  std::wstring RoamingFolder() override { return Timed(split_.other, [&] { return system_.RoamingFolder(); }); }
+  std::vector<FolderEntry> ListFolder(const std::wstring& folder) override {
+    return Timed(split_.listings, [&] { return system_.ListFolder(folder); });
+  }
+  PathKind KindOf(const std::wstring& path) override {
+    return Timed(split_.kinds, [&] { return system_.KindOf(path); });
+  }
+  bool ReadVersionInfo(const std::wstring& path, VersionInfo& info) override {
+    return Timed(split_.fileReads, [&] { return system_.ReadVersionInfo(path, info); });
+  }
+  bool ReadPreferencesFile(const std::wstring& path, std::string& bytes) override {
+    return Timed(split_.fileReads, [&] { return system_.ReadPreferencesFile(path, bytes); });
+  }
+  std::wstring FromAnsiCodePage(const std::string& bytes) override { return system_.FromAnsiCodePage(bytes); }
+
+ private:
+  DiscoveryReads& system_;
+  WarmSplit& split_;
+};
+
+// One warm refresh built as DiscoverIllustrators builds it, with every system read timed.
+WarmSplit TimedWarmRefresh(FileKnowledge& knowledge, double& total) {
+  WarmSplit split;
+  const Clock::time_point start = Clock::now();
+  WinDiscoveryReads system;
+  TimedReads timed(system, split);
+  RememberedFileReads remembered(
+      timed,
+      [&](const std::wstring& path, FileIdentity& identity) {
+        return Timed(split.identities, [&] { return ReadFileIdentity(path, identity); });
+      },
+      knowledge);
+  CachedReads reads(remembered);
+  ProcessSnapshot processes(Timed(split.processList, [] { return ReadProcessList(); }),
+                            [&](std::uint32_t id) {
+                              return Timed(split.processOpens, [&] { return ProcessImagePath(id, 1040); });
+                            });
+  static_cast<void>(DiscoverIllustrators(reads, processes));
+  total = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  return split;
+}
+
+void PrintWarmSplit(const std::vector<WarmSplit>& splits, const std::vector<double>& totals) {
+  std::vector<double> own;
+  for (std::size_t run = 0; run < splits.size(); ++run) own.push_back(totals[run] - splits[run].Reads());
+  const auto median = [&](double WarmSplit::*part) {
+    std::vector<double> values;
+    for (const WarmSplit& split : splits) values.push_back(split.*part);
+    return Median(values);
+  };
+  std::printf("  warm refresh, timed read by read                  %8.2f ms\n", Median(totals));
+  std::printf("    process list walk                              %8.2f ms\n", median(&WarmSplit::processList));
+  std::printf("    process opens                                  %8.2f ms\n", median(&WarmSplit::processOpens));
+  std::printf("    file identities                                %8.2f ms\n", median(&WarmSplit::identities));
+  std::printf("    folder listings                                %8.2f ms\n", median(&WarmSplit::listings));
+  std::printf("    attribute reads                                %8.2f ms\n", median(&WarmSplit::kinds));
+  std::printf("    version resources and preferences read again   %8.2f ms\n", median(&WarmSplit::fileReads));
+  std::printf("    registry and known folders                     %8.2f ms\n", median(&WarmSplit::other));
+  std::printf("    the refresh's own work                         %8.2f ms\n", Median(own));
 }
 
 // A refresh that knows nothing of earlier ones.
@@ -338,14 +432,22 @@ int Report(int runs) {
   int repeated = 0;
   for (const auto& [read, count] : refresh.recorded.counts) repeated += count > 1 ? 1 : 0;
 
-  const double cold = MedianOf(runs, [] { static_cast<void>(ColdRefresh()); });
-  const double warm = MedianOf(runs, [&] { static_cast<void>(DiscoverIllustrators(knowledge)); });
+  // Each round measures every side once, one after the other, so that all of them
+  // meet the same machine (Wine's processes still settling, other work) in turn.
+  std::vector<double> colds, warms, totals, timedTotals;
   std::vector<Floor> floors;
-  std::vector<double> totals;
+  std::vector<WarmSplit> splits;
   for (int run = 0; run < runs; ++run) {
+    colds.push_back(MillisecondsOf([] { static_cast<void>(ColdRefresh()); }));
+    warms.push_back(MillisecondsOf([&] { static_cast<void>(DiscoverIllustrators(knowledge)); }));
     floors.push_back(MeasureFloor(refresh.recorded, refresh.opened));
     totals.push_back(floors.back().Total());
+    double timedTotal = 0;
+    splits.push_back(TimedWarmRefresh(knowledge, timedTotal));
+    timedTotals.push_back(timedTotal);
   }
+  const double cold = Median(colds);
+  const double warm = Median(warms);
   const double floor = Median(totals);
   const double naive = MedianOf(std::max(1, runs / 3), NaiveRefresh);
 
@@ -357,6 +459,7 @@ int Report(int runs) {
   std::printf("  warm refresh (files unchanged since the last)    %8.2f ms   warm / floor %.2f (aim: at most 0.50)\n",
               warm, floor > 0 ? warm / floor : 0.0);
   PrintFloor(refresh, floors);
+  PrintWarmSplit(splits, timedTotals);
   std::printf("  naive: each search on its own, a snapshot per card %8.2f ms\n", naive);
   std::printf("  reads reaching the system in one refresh: %zu distinct, %d of them more than once\n",
               refresh.recorded.counts.size(), repeated);
