@@ -91,12 +91,11 @@ int ManagerWindow::Run(const ManagerCommandLine& commandLine) {
   startedHidden_ = commandLine.opening == ManagerOpening::CheckUpdate;
   // The start and the opening each report a change: the page is laid out once, for both.
   holdLayouts_ = true;
-  state_->StartUp(startedHidden_);
-  MarkStartup("model started: recovery, Illustrator refresh, release fetch begun");
-  state_->Opened(commandLine.opening, commandLine.illustrator, startedHidden_);
+  state_->StartUp(startedHidden_, commandLine.opening, commandLine.illustrator);
+  MarkStartup("model started and opening handled: recovery, Illustrator refresh, release fetch begun");
   holdLayouts_ = false;
   Layout();
-  MarkStartup("opening handled and laid out");
+  MarkStartup("laid out with the model");
   if (startedHidden_) {
     SetTimer(hwnd_, kHiddenCloseTimer, kHiddenCloseInterval, nullptr);
   } else {
@@ -117,8 +116,7 @@ int ManagerWindow::Run(const ManagerCommandLine& commandLine) {
 // The window stays hidden for a quiet operation and has no foreground hook either way:
 // an Illustrator coming to the front must not close the Manager between two cards.
 void ManagerWindow::StartCommand(const ManagerCommandLine& commandLine) {
-  state_->StartUp(false);
-  state_->Opened(ManagerOpening::None, commandLine.illustrator, false);
+  state_->StartUp(false, ManagerOpening::None, commandLine.illustrator);
   QuietRunHost host;
   host.later = [this](unsigned milliseconds, std::function<void()> call) { RunLater(milliseconds, std::move(call)); };
   host.finished = [this](const QuietReport& report) { CommandFinished(report); };

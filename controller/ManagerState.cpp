@@ -36,8 +36,17 @@ void ManagerState::StartUp(bool hidden) {
   Changed();
 }
 
+void ManagerState::StartUp(bool hidden, ManagerOpening opening, const std::string& illustrator) {
+  StartUp(hidden);
+  Open(opening, illustrator, hidden);
+}
+
 void ManagerState::Opened(ManagerOpening opening, const std::string& illustrator, bool hidden) {
   RefreshIllustrators();
+  Open(opening, illustrator, hidden);
+}
+
+void ManagerState::Open(ManagerOpening opening, const std::string& illustrator, bool hidden) {
   if (opening != ManagerOpening::CheckUpdate) openedFrom_ = illustrator;
   if (opening == ManagerOpening::Update) {
     page_ = ManagerPage::Main;

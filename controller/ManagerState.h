@@ -70,7 +70,10 @@ class ManagerState {
   // Once, from the window's start: old work folders, cut-short installs, the cards and
   // (unless hidden) the release.
   void StartUp(bool hidden);
-  // An opening at start or from another process.
+  // The start with its opening, as StartUp then Opened, with the cards rebuilt once: the
+  // opening finds them as the start has just made them.
+  void StartUp(bool hidden, ManagerOpening opening, const std::string& illustrator);
+  // An opening at start or from another process; rebuilds the cards first.
   void Opened(ManagerOpening opening, const std::string& illustrator, bool hidden);
   // The window was shown or the application became active.
   void Update();
@@ -180,6 +183,8 @@ class ManagerState {
   void InvokeAction(int action, const std::string& key);
 
  private:
+  // Opened without rebuilding the cards.
+  void Open(ManagerOpening opening, const std::string& illustrator, bool hidden);
   struct CardNote {
     std::string text;
     bool error = false;

@@ -177,6 +177,10 @@ class FakePlatform final : public ManagerPlatform {
     const std::lock_guard lock(mutex_);
     return fetches_;
   }
+  int Discoveries() {
+    const std::lock_guard lock(mutex_);
+    return discoveries_;
+  }
   std::vector<std::wstring> Recorded() {
     const std::lock_guard lock(mutex_);
     return recorded_;

@@ -102,6 +102,20 @@ TEST_F(ControllerTest, OpeningFromAnIllustratorHighlightsItsCard) {
   EXPECT_EQ(View().openedFrom, -1);
 }
 
+// The window's start hands its opening to the start itself: the cards are built once,
+// and the opening still does what it does when it comes from another process.
+TEST_F(ControllerTest, AStartWithItsOpeningRebuildsTheCardsOnce) {
+  platform->SetInstalledCopy(false);
+  platform->SetIllustrators({FoundIllustrator("2026", "30.1.0"), FoundIllustrator("2025", "29.2.1", "1.0.3")});
+  platform->SetReleaseAnswer(Accepted(kRelease));
+  Make();
+  state->StartUp(false, ManagerOpening::Update, "Illustrator 2025");
+  EXPECT_EQ(platform->Discoveries(), 1);
+  EXPECT_EQ(state->Page(), ManagerPage::Main) << "an update opening leaves the set-up page";
+  EXPECT_TRUE(View().checking);
+  EXPECT_EQ(View().openedFrom, 1);
+}
+
 TEST_F(ControllerTest, AStartedIllustratorIsSeenAtTheNextWatch) {
   platform->SetIllustrators({FoundIllustrator("2025", "29.2.1", "1.0.3")});
   Start(Accepted(kRelease));
