@@ -85,6 +85,7 @@ tree="${trees[0]%/}"
 # compiled in whatever is chosen. ChaCha20 is also the one cipher configure needs named
 # (an empty list means all of them); the random module needs no cipher (its default
 # generator mixes with SHA-1, which is always built; the DRBG defaults to HMAC-SHA-256).
+# The KDF list names S2K alone for the same reason (scrypt is the only one left out).
 # Each function and object in a section of its own, as in the program's own code, so
 # that the linker drops what the program cannot reach. Optimised for size like the
 # program: the SHA-256 and SHA-512 code that matters for speed is assembler (SHA
