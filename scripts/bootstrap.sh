@@ -9,7 +9,7 @@ packages=(
   libgcrypt20-dev googletest libgtest-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev  # the fuzz build: clang with libFuzzer and the sanitizers
   g++-mingw-w64-x86-64-posix libgcrypt-mingw-w64-dev libgpg-error-mingw-w64-dev libz-mingw-w64-dev
-  dpkg-dev make  # the Windows tar.exe for Wine: unpacking Debian's source package, building it
+  dpkg-dev make bzip2  # tar.exe for Wine and the Windows libgcrypt: unpacking Debian's source packages, building them
   wine wine64
   xvfb x11-utils imagemagick xdotool time
   jq  # the end-to-end suite reads the quiet runs' JSON reports

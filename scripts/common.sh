@@ -23,12 +23,20 @@ test_release_key() {
   "$build/native/tools/signing/tovalin-sign" public "$secret"
 }
 
+# libgcrypt for Windows with only the algorithms the program uses, built once per build
+# folder (beside tar.exe) and kept across runs: every Windows build links it.
+gcrypt_prefix="$build/tools/gcrypt"
+build_gcrypt() {
+  "$root/tools/gcrypt/build-gcrypt.sh" "$gcrypt_prefix"
+}
+
 # Windows build for tests and the demo: its own service address and release key.
 build_windows() {
   local key
   key="$(test_release_key)"
+  build_gcrypt || return 1
   cmake -S "$root" -B "$build/windows" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCORVANE_GCRYPT_PREFIX="$gcrypt_prefix" \
     -DTOVALIN_SERVICE_BASE="https://localhost:8443" -DTOVALIN_DOWNLOAD_HOST="localhost" \
     -DTOVALIN_RELEASE_KEYS="r1=$key" >/dev/null
   cmake --build "$build/windows" -j "$jobs"

@@ -29,9 +29,12 @@ copy_sources() {  # destination
     (cd "$root" && xargs -0 tar --ignore-failed-read -cf - 2>/dev/null) | tar -xf - -C "$1"
 }
 
+# Both builds link the same libgcrypt, the one the test build uses.
+build_gcrypt >/dev/null
 build_program() {  # source folder, build folder
   cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$1/cmake/mingw-w64-x86_64.cmake" -DCORVANE_BUILD_TESTS=OFF "${settings[@]}" >/dev/null
+    -DCMAKE_TOOLCHAIN_FILE="$1/cmake/mingw-w64-x86_64.cmake" -DCORVANE_BUILD_TESTS=OFF \
+    -DCORVANE_GCRYPT_PREFIX="$gcrypt_prefix" "${settings[@]}" >/dev/null
   cmake --build "$2" -j "$jobs" --target TovalinManager >/dev/null
 }
 

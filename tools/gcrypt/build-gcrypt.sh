@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Builds a static Windows libgcrypt that holds only the algorithms the program uses:
+# SHA-256, SHA-512 (Ed25519 hashes with it) and the elliptic-curve module (Ed25519).
+# Debian's own Windows build of the library holds every algorithm, and its algorithm
+# tables refer to each of them, so the linker cannot drop the unused ones.
+#
+# The source is Debian's libgcrypt20 source package, the same version as the installed
+# libgcrypt-mingw-w64-dev, with Debian's patches, fetched with apt through a scratch
+# source list, so the machine's apt set-up is left as it is. Cross-built with mingw-w64
+# against Debian's Windows libgpg-error (/usr/x86_64-w64-mingw32), keeping the
+# assembler implementations (SHA instructions, AVX2).
+#
+#   build-gcrypt.sh OUTPUT_DIR
+#
+# OUTPUT_DIR becomes an install prefix: lib/libgcrypt.a and include/gcrypt.h. Does
+# nothing when OUTPUT_DIR holds a build of the installed version made by this script as
+# it stands (a new Debian version or a changed script builds again). Scratch work happens
+# in a folder next to it, removed afterwards. Prints one line on success; on failure
+# the reason and the end of the build log, and exits non-zero.
+set -euo pipefail
+
+output="${1:?usage: build-gcrypt.sh OUTPUT_DIR}"
+
+host=x86_64-w64-mingw32
+compiler="$host-gcc-posix"
+sysroot="/usr/$host"
+sources=/etc/apt/sources.list.d/debian.sources
+
+fail() {
+  echo "build-gcrypt: $1" >&2
+  if [ -s "${log:-}" ]; then
+    echo "build-gcrypt: last lines of the build log:" >&2
+    tail -n 25 "$log" >&2
+  fi
+  exit 1
+}
+
+# What a build is made from: the version Debian's Windows package was built from and
+# this script's own text (its configure options).
+version="$(dpkg-query -W -f '${Version}' libgcrypt-mingw-w64-dev 2>/dev/null)" \
+  || fail "libgcrypt-mingw-w64-dev is not installed (run scripts/bootstrap.sh)"
+recipe="libgcrypt20 $version, build-gcrypt.sh $(sha256sum "${BASH_SOURCE[0]}" | cut -d' ' -f1)"
+built() { [ -f "$output/lib/libgcrypt.a" ] && [ "$(cat "$output/recipe" 2>/dev/null)" = "$recipe" ]; }
+built && exit 0
+
+for tool in apt-get dpkg-source make "$compiler"; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/bootstrap.sh)"
+done
+[ -x "$sysroot/bin/gpgrt-config" ] || [ -x "$sysroot/bin/gpg-error-config" ] \
+  || fail "the Windows libgpg-error is missing (package libgpg-error-mingw-w64-dev)"
+[ -f "$sources" ] || fail "$sources is missing: the Debian archive to fetch the source from is unknown"
+
+mkdir -p "$output"
+output="$(cd "$output" && pwd)"  # apt takes its folders as absolute paths
+outputParent="$(dirname "$output")"
+# Parallel callers (several test runs on one build folder) build it once.
+exec 9>"$output.lock"
+flock 9
+built && exit 0
+
+scratch="$(mktemp -d "$outputParent/.gcrypt-build.XXXXXX")"
+trap 'rm -rf "$scratch"' EXIT
+log="$scratch/build.log"
+
+# The machine's own Debian archives (same addresses, suites and keyrings), as source
+# archives: every "Types:" line becomes deb-src, so security updates count too.
+mkdir -p "$scratch/sources" "$scratch/lists/partial" "$scratch/cache/archives/partial" "$scratch/source"
+sed -E 's/^Types:.*/Types: deb-src/' "$sources" >"$scratch/sources/debian-src.sources"
+apt=(apt-get -q
+  -o Dir::Etc::SourceList=/dev/null
+  -o Dir::Etc::SourceParts="$scratch/sources"
+  -o Dir::State::Lists="$scratch/lists"
+  -o Dir::Cache="$scratch/cache")
+"${apt[@]}" update >>"$log" 2>&1 || fail "apt-get update of the source archives failed"
+# apt-get source unpacks with dpkg-source, which applies Debian's patches (security fixes).
+(cd "$scratch/source" && "${apt[@]}" source "libgcrypt20=$version") >>"$log" 2>&1 \
+  || fail "apt-get source libgcrypt20=$version failed"
+shopt -s nullglob
+trees=("$scratch"/source/libgcrypt20-*/)
+[ ${#trees[@]} -eq 1 ] || fail "the libgcrypt source tree was not unpacked"
+tree="${trees[0]%/}"
+
+# Only what the program calls, and what the library itself cannot link without: its
+# Argon2 KDF hashes with BLAKE2b and its ChaCha20-Poly1305 mode needs ChaCha20, both
+# compiled in whatever is chosen. ChaCha20 is also the one cipher configure needs named
+# (an empty list means all of them); the random module needs no cipher (its default
+# generator mixes with SHA-1, which is always built; the DRBG defaults to HMAC-SHA-256).
+# The KDF list names S2K alone for the same reason (scrypt is the only one left out).
+# Each function and object in a section of its own, as in the program's own code, so
+# that the linker drops what the program cannot reach. Optimised for size like the
+# program: the SHA-256 and SHA-512 code that matters for speed is assembler (SHA
+# instructions, AVX2) and keeps its speed; the C code (Ed25519 arithmetic) is smaller
+# and somewhat slower (a verification about 0.95 ms instead of 0.65 ms under Wine).
+# Configured in the source tree, so that the file names compiled in (assertions) do not
+# depend on the scratch folder, and with Debian's prefix, so that the paths compiled in
+# are Debian's: builds in different folders are identical.
+(
+  cd "$tree" &&
+    ./configure --host="$host" --prefix="$sysroot" --disable-shared --enable-static --disable-doc \
+      --with-libgpg-error-prefix="$sysroot" \
+      --enable-digests=sha256,sha512,blake2 --enable-pubkey-ciphers=ecc --enable-ciphers=chacha20 --enable-kdfs=s2k \
+      CC="$compiler" CFLAGS="-Os -ffunction-sections -fdata-sections" &&
+    # The library and its header; not the tests (Windows programs) nor the documentation.
+    make -j "${CORVANE_JOBS:-2}" SUBDIRS="compat mpi cipher random src" &&
+    make install SUBDIRS="compat mpi cipher random src" DESTDIR="$scratch/install"
+) >>"$log" 2>&1 || fail "building libgcrypt $version failed"
+
+installed="$scratch/install$sysroot"
+[ -f "$installed/lib/libgcrypt.a" ] && [ -f "$installed/include/gcrypt.h" ] \
+  || fail "the build installed no libgcrypt.a or gcrypt.h"
+echo "$recipe" >"$installed/recipe"
+rm -rf "$output"
+mv "$installed" "$output"
+echo "libgcrypt: built $output from libgcrypt20 $version (SHA-256, SHA-512, BLAKE2, ChaCha20, ECC)"
