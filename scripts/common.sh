@@ -23,11 +23,30 @@ test_release_key() {
   "$build/native/tools/signing/tovalin-sign" public "$secret"
 }
 
+# Tools built from Debian's source packages (libgcrypt for Windows, tar.exe) take
+# minutes and need the network; each checkout keeps its own under build/tools, and a
+# copy in this per-user cache lets another clone of the same sources start from it.
+tools_cache="${CORVANE_TOOLS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tovalin-build-tools}"
+
+# Puts a copy of `source` (a file or folder) at `cached`, replacing what was there.
+keep_in_tools_cache() {
+  local source="$1" cached="$2"
+  mkdir -p "$(dirname "$cached")" && rm -rf "$cached.new" && cp -a "$source" "$cached.new" \
+    && rm -rf "$cached" && mv "$cached.new" "$cached"
+}
+
 # libgcrypt for Windows with only the algorithms the program uses, built once per build
-# folder (beside tar.exe) and kept across runs: every Windows build links it.
+# folder (beside tar.exe) and kept across runs: every Windows build links it. A cached
+# build is taken only when its recipe (Debian version and build script) is the one the
+# build script would make now; the script checks that and builds anew otherwise.
 gcrypt_prefix="$build/tools/gcrypt"
 build_gcrypt() {
-  "$root/tools/gcrypt/build-gcrypt.sh" "$gcrypt_prefix"
+  local cached="$tools_cache/gcrypt"
+  if [ ! -f "$gcrypt_prefix/recipe" ] && [ -f "$cached/recipe" ]; then
+    mkdir -p "$build/tools" && cp -a "$cached" "$gcrypt_prefix"
+  fi
+  "$root/tools/gcrypt/build-gcrypt.sh" "$gcrypt_prefix" || return 1
+  cmp -s "$gcrypt_prefix/recipe" "$cached/recipe" || keep_in_tools_cache "$gcrypt_prefix" "$cached" || true
 }
 
 # Windows build for tests and the demo: its own service address and release key.
@@ -42,9 +61,16 @@ build_windows() {
   cmake --build "$build/windows" -j "$jobs"
 }
 
-# A static Windows tar.exe for the Wine prefixes, which have none: built once per build folder.
+# A static Windows tar.exe for the Wine prefixes, which have none: built once per build
+# folder; the cached one is keyed by the text of its build script.
 build_test_tar_exe() {
-  "$root/tools/tar/build-tar-exe.sh" "$build/tools/tar.exe"
+  local output="$build/tools/tar.exe" cached
+  cached="$tools_cache/tar-$(sha256sum "$root/tools/tar/build-tar-exe.sh" | cut -c1-16).exe"
+  if [ ! -f "$output" ] && [ -f "$cached" ]; then
+    mkdir -p "$build/tools" && cp "$cached" "$output"
+  fi
+  "$root/tools/tar/build-tar-exe.sh" "$output" || return 1
+  [ -f "$cached" ] || keep_in_tools_cache "$output" "$cached" || true
 }
 
 # The test CA and the local release service's certificate for localhost, made once per build folder.
