@@ -8,6 +8,7 @@
 #include "controller/OpenRequestWin.h"
 #include "controller/UpdateNote.h"
 #include "i18n/LanguageChoiceWin.h"
+#include "illustrator/FileIdentityWin.h"
 #include "illustrator/IllustratorsWin.h"
 #include "illustrator/ProcessSnapshotWin.h"
 #include "illustrator/SettingsListsWin.h"
@@ -48,7 +49,9 @@ class WindowsPlatform final : public ManagerPlatform {
 
   bool RunningIsInstalledCopy() override { return corvane::RunningIsInstalledCopy(); }
   void CleanOldTempFolders() override { corvane::CleanOldTempFolders(); }
-  std::vector<IllustratorInstall> FindIllustrators() override { return corvane::FindIllustrators(); }
+  std::vector<IllustratorInstall> FindIllustrators() override {
+    return corvane::FindIllustrators(ProcessFileKnowledge());
+  }
   void RecoverCutShortInstall(const IllustratorInstall& install) override {
     static_cast<void>(corvane::RecoverCutShortInstall(install));
   }

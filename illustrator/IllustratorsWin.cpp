@@ -31,6 +31,13 @@ std::vector<IllustratorInstall> FindIllustrators() {
   return FindIllustrators(reads);
 }
 
+std::vector<IllustratorInstall> FindIllustrators(FileKnowledge& knowledge) {
+  WinDiscoveryReads system;
+  RememberedFileReads remembered(system, ReadFileIdentity, knowledge);
+  CachedReads reads(remembered);
+  return FindIllustrators(reads);
+}
+
 std::vector<std::wstring> PreferencesFiles(const IllustratorInstall& install) {
   WinDiscoveryReads reads;
   return PreferencesFiles(install, reads);

@@ -22,6 +22,9 @@ namespace corvane {
 
 [[nodiscard]] std::vector<std::wstring> CandidateFolders();
 [[nodiscard]] std::vector<IllustratorInstall> FindIllustrators();
+// The installations, with the program files' version resources answered from and kept
+// in `knowledge` as a refresh does: the start's search before its first refresh.
+[[nodiscard]] std::vector<IllustratorInstall> FindIllustrators(FileKnowledge& knowledge);
 [[nodiscard]] std::vector<std::wstring> PreferencesFiles(const IllustratorInstall& install);
 [[nodiscard]] std::vector<std::wstring> AdditionalPluginFolders(const IllustratorInstall& install);
 [[nodiscard]] std::vector<std::wstring> FindPluginFiles(const IllustratorInstall& install);
