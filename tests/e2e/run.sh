@@ -720,6 +720,10 @@ all_cases=(first_start_update_and_uninstall close_prompt setup_close_prompt host
   self_update keyboard_pages quiet_install_and_update quiet_refusals quiet_elevation)
 cases=("$@")
 [ ${#cases[@]} -gt 0 ] || cases=("${all_cases[@]}")
+# A misspelt case would otherwise run nothing and count as passed.
+for name in "${cases[@]}"; do
+  declare -F "case_$name" >/dev/null || { echo "no end-to-end case named '$name'" >&2; exit 2; }
+done
 
 started=$SECONDS
 if release_service_port_taken; then
