@@ -5,6 +5,8 @@
 #include <dwmapi.h>
 
 #include <algorithm>
+#include <thread>
+#include <utility>
 
 #include "app/AccessibilityWin.h"
 #include "app/InstanceMessage.h"
@@ -69,6 +71,12 @@ int ManagerWindow::Run(const ManagerCommandLine& commandLine) {
   // - The tooltips, which only show when the pointer rests on a widget.
   // - Removing old start entries, which touches no part of the page: asking the Task
   //   Scheduler can take a second.
+  // - The model's background jobs (the release fetch begins at the start): loading the
+  //   internet and TLS libraries on a worker competes with the first paint's own
+  //   loading of the graphics stack, and the page shows the release only once it came.
+  //   A quiet operation shows no page and starts its jobs at once.
+  jobsWaitForFirstPaint_ = command_.kind == CommandKind::None;
+  RunLater(0, [this] { StartHeldJobs(); });
   RunLater(0, [this] {
     MakeIcons();
     CreateTooltips();
@@ -202,6 +210,13 @@ void ManagerWindow::CreateModel() {
     RunLater(milliseconds, std::move(call));
   };
   callbacks.changed = [this] { Layout(); };
+  callbacks.startJob = [this](std::function<void()> job) {
+    if (jobsWaitForFirstPaint_) {
+      heldJobs_.push_back(std::move(job));
+    } else {
+      std::thread(std::move(job)).detach();
+    }
+  };
   callbacks.bringToFront = [this] {
     if (!QuietCommand()) BringToFront();
   };
@@ -258,6 +273,11 @@ void ManagerWindow::Post(std::function<void()> call) { postTarget_->Post(std::mo
 
 PostFunction ManagerWindow::Poster() const {
   return [target = postTarget_](std::function<void()> call) { target->Post(std::move(call)); };
+}
+
+void ManagerWindow::StartHeldJobs() {
+  jobsWaitForFirstPaint_ = false;
+  for (std::function<void()>& job : std::exchange(heldJobs_, {})) std::thread(std::move(job)).detach();
 }
 
 void ManagerWindow::RunLater(unsigned milliseconds, std::function<void()> call) {

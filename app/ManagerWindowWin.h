@@ -48,6 +48,8 @@ class ManagerWindow {
   [[nodiscard]] PostFunction Poster() const;
   // UI thread: runs `call` once after `milliseconds`.
   void RunLater(unsigned milliseconds, std::function<void()> call);
+  // Starts the background jobs held until the first paint, and every later one at once.
+  void StartHeldJobs();
   void Layout();
   void Show();
   void BringToFront();
@@ -152,6 +154,9 @@ class ManagerWindow {
   bool trackingLeave_ = false;
   UINT_PTR nextTimerId_ = 100;
   std::map<UINT_PTR, std::function<void()>> delayedCalls_;
+  // The model's background jobs wait until the first paint is over (StartHeldJobs).
+  bool jobsWaitForFirstPaint_ = false;
+  std::vector<std::function<void()>> heldJobs_;
   std::vector<std::wstring> tooltipTexts_;
   bool startedHidden_ = false;
   CommandRequest command_;
