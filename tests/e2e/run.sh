@@ -276,7 +276,9 @@ case_setup_close_prompt() {
 
   echo "  Cancel"
   e2e_keys shift+Tab Return  # the set-up page's last widget: "Install Tovalin 1.2.0"
-  e2e_settle
+  # The prompt's wait turns a spinner, so its page never stays still: a few seconds
+  # for it to be painted instead of the full settling time.
+  e2e_settle 6 2>/dev/null
   shot asked-on-setup-page
   e2e_keys Tab Return  # the focus moved to the prompt's "Close and continue"; "Cancel" is next
   e2e_settle
@@ -289,7 +291,7 @@ case_setup_close_prompt() {
 
   echo "  Close and continue"
   e2e_keys Tab Return  # the prompt gone, the focus went on to the card's box: the install again
-  e2e_settle
+  e2e_settle 6 2>/dev/null  # the prompt again, with its spinner
   e2e_keys Return  # "Close and continue", where the focus went when the prompt appeared
   e2e_wait 30 "the stand-in Illustrator to close" e2e_process_gone "$illustrator" || fail "Illustrator was not closed"
   e2e_wait 60 "the install after the close" test -f "$(plugin_in "$ai2025")" || fail "the install did not go on"
