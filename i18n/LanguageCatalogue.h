@@ -1,9 +1,11 @@
 // The built-in language catalogue: 16 languages in the order of the Language menu,
-// each with its code, its own name and its text table. Built once on first use
-// (safe when several threads ask at once) and never changed: any thread may read it.
+// each with its code, its own name and its table of texts (see CatalogueTables.h).
+// Built once on first use (safe when several threads ask at once) and never changed:
+// any thread may read it.
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +17,8 @@ namespace corvane {
 struct CatalogueLanguage {
   const char* code;        // ASCII lower case: "en", "de", …, "zh-hans", "zh-hant"
   const char* nativeName;  // the language's own name, UTF-8; never translated
-  const catalogue::TextPair* texts;  // ends with a pair whose key is null
+  // The language's texts at the positions of their English keys; for English, the keys.
+  std::span<const char* const, catalogue::kTextCount> texts;
 };
 
 // The 16 languages; the first is English. The records point into constant data.

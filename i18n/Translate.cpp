@@ -1,5 +1,6 @@
 #include "i18n/Translate.h"
 
+#include "i18n/CatalogueTables.h"
 #include "i18n/CurrentLanguage.h"
 #include "i18n/LanguageCatalogue.h"
 
@@ -17,6 +18,16 @@ bool KeyEquals(const char* key, std::string_view text) {
   return *key == '\0';
 }
 
+// The position of `english` among the catalogue's keys, or kTextCount when it is not
+// one. A linear scan of a few hundred keys is cheap enough for every layout; no index
+// is kept.
+std::size_t KeyPosition(std::string_view english) {
+  for (std::size_t position = 0; position < catalogue::kTextCount; ++position) {
+    if (KeyEquals(catalogue::kTextsEn[position], english)) return position;
+  }
+  return catalogue::kTextCount;
+}
+
 }  // namespace
 
 std::string_view LookUpText(std::string_view english) {
@@ -24,12 +35,9 @@ std::string_view LookUpText(std::string_view english) {
   // within one lookup.
   const std::size_t index = CurrentLanguageIndex();
   if (index == kEnglishLanguageIndex) return english;
-  // A linear scan of a few hundred keys is cheap enough for every layout; no index
-  // is kept.
-  for (const catalogue::TextPair* pair = LanguageCatalogue()[index].texts; pair->english != nullptr; ++pair) {
-    if (KeyEquals(pair->english, english)) return pair->translation;
-  }
-  return english;
+  const std::size_t position = KeyPosition(english);
+  if (position == catalogue::kTextCount) return english;
+  return LanguageCatalogue()[index].texts[position];
 }
 
 void FillPlaceholders(std::string& text, const TextParams& params) {

@@ -1,9 +1,10 @@
-// German texts of the catalogue, in the order of TextsEn.cpp.
+// German texts of the catalogue, each beside its English key, in the order of TextsEn.h.
 #include "i18n/CatalogueTables.h"
 
 namespace corvane::catalogue {
+namespace {
 
-extern const TextPair kTextsDe[] = {
+constexpr TextPair kPairs[] = {
     // Window header and caption buttons
     {"Language", "Sprache"},
     {"Minimize", "Minimieren"},
@@ -157,7 +158,14 @@ extern const TextPair kTextsDe[] = {
 
     // Lists of names
     {"{list} and {last}", "{list} und {last}"},
-    {nullptr, nullptr},
 };
+
+static_assert(std::size(kPairs) == kTextCount, "TextsDe.cpp: not as many texts as TextsEn.h (see the note)");
+static_assert(FirstKeyOutOfOrder(kPairs) == kTextCount,
+              "TextsDe.cpp: a text is missing, added or out of order at the position (from 0) in the note");
+
+}  // namespace
+
+constinit const Translations kTextsDe = TranslationsOf(kPairs);
 
 }  // namespace corvane::catalogue

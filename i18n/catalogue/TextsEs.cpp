@@ -1,9 +1,10 @@
-// Spanish texts of the catalogue, in the order of TextsEn.cpp.
+// Spanish texts of the catalogue, each beside its English key, in the order of TextsEn.h.
 #include "i18n/CatalogueTables.h"
 
 namespace corvane::catalogue {
+namespace {
 
-extern const TextPair kTextsEs[] = {
+constexpr TextPair kPairs[] = {
     // Window header and caption buttons
     {"Language", "Idioma"},
     {"Minimize", "Minimizar"},
@@ -157,7 +158,14 @@ extern const TextPair kTextsEs[] = {
 
     // Lists of names
     {"{list} and {last}", "{list} y {last}"},
-    {nullptr, nullptr},
 };
+
+static_assert(std::size(kPairs) == kTextCount, "TextsEs.cpp: not as many texts as TextsEn.h (see the note)");
+static_assert(FirstKeyOutOfOrder(kPairs) == kTextCount,
+              "TextsEs.cpp: a text is missing, added or out of order at the position (from 0) in the note");
+
+}  // namespace
+
+constinit const Translations kTextsEs = TranslationsOf(kPairs);
 
 }  // namespace corvane::catalogue

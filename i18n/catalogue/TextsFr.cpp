@@ -1,11 +1,12 @@
-// French texts of the catalogue, in the order of TextsEn.cpp.
+// French texts of the catalogue, each beside its English key, in the order of TextsEn.h.
 // A no-break space (\u00A0) goes before : ; ? ! so that the window's own line
 // wrapping never puts the sign at the start of a line.
 #include "i18n/CatalogueTables.h"
 
 namespace corvane::catalogue {
+namespace {
 
-extern const TextPair kTextsFr[] = {
+constexpr TextPair kPairs[] = {
     // Window header and caption buttons
     {"Language", "Langue"},
     {"Minimize", "Réduire"},
@@ -159,7 +160,14 @@ extern const TextPair kTextsFr[] = {
 
     // Lists of names
     {"{list} and {last}", "{list} et {last}"},
-    {nullptr, nullptr},
 };
+
+static_assert(std::size(kPairs) == kTextCount, "TextsFr.cpp: not as many texts as TextsEn.h (see the note)");
+static_assert(FirstKeyOutOfOrder(kPairs) == kTextCount,
+              "TextsFr.cpp: a text is missing, added or out of order at the position (from 0) in the note");
+
+}  // namespace
+
+constinit const Translations kTextsFr = TranslationsOf(kPairs);
 
 }  // namespace corvane::catalogue

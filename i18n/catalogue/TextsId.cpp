@@ -1,9 +1,10 @@
-// Indonesian texts of the catalogue, in the order of TextsEn.cpp.
+// Indonesian texts of the catalogue, each beside its English key, in the order of TextsEn.h.
 #include "i18n/CatalogueTables.h"
 
 namespace corvane::catalogue {
+namespace {
 
-extern const TextPair kTextsId[] = {
+constexpr TextPair kPairs[] = {
     // Window header and caption buttons
     {"Language", "Bahasa"},
     {"Minimize", "Minimalkan"},
@@ -157,7 +158,14 @@ extern const TextPair kTextsId[] = {
 
     // Lists of names
     {"{list} and {last}", "{list} dan {last}"},
-    {nullptr, nullptr},
 };
+
+static_assert(std::size(kPairs) == kTextCount, "TextsId.cpp: not as many texts as TextsEn.h (see the note)");
+static_assert(FirstKeyOutOfOrder(kPairs) == kTextCount,
+              "TextsId.cpp: a text is missing, added or out of order at the position (from 0) in the note");
+
+}  // namespace
+
+constinit const Translations kTextsId = TranslationsOf(kPairs);
 
 }  // namespace corvane::catalogue

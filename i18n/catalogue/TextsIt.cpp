@@ -1,9 +1,10 @@
-// Italian texts of the catalogue, in the order of TextsEn.cpp.
+// Italian texts of the catalogue, each beside its English key, in the order of TextsEn.h.
 #include "i18n/CatalogueTables.h"
 
 namespace corvane::catalogue {
+namespace {
 
-extern const TextPair kTextsIt[] = {
+constexpr TextPair kPairs[] = {
     // Window header and caption buttons
     {"Language", "Lingua"},
     {"Minimize", "Riduci a icona"},
@@ -157,7 +158,14 @@ extern const TextPair kTextsIt[] = {
 
     // Lists of names
     {"{list} and {last}", "{list} e {last}"},
-    {nullptr, nullptr},
 };
+
+static_assert(std::size(kPairs) == kTextCount, "TextsIt.cpp: not as many texts as TextsEn.h (see the note)");
+static_assert(FirstKeyOutOfOrder(kPairs) == kTextCount,
+              "TextsIt.cpp: a text is missing, added or out of order at the position (from 0) in the note");
+
+}  // namespace
+
+constinit const Translations kTextsIt = TranslationsOf(kPairs);
 
 }  // namespace corvane::catalogue

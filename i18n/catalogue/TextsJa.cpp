@@ -1,9 +1,10 @@
-// Japanese texts of the catalogue, in the order of TextsEn.cpp.
+// Japanese texts of the catalogue, each beside its English key, in the order of TextsEn.h.
 #include "i18n/CatalogueTables.h"
 
 namespace corvane::catalogue {
+namespace {
 
-extern const TextPair kTextsJa[] = {
+constexpr TextPair kPairs[] = {
     // Window header and caption buttons
     {"Language", "言語"},
     {"Minimize", "最小化"},
@@ -157,7 +158,14 @@ extern const TextPair kTextsJa[] = {
 
     // Lists of names
     {"{list} and {last}", "{list} と {last}"},
-    {nullptr, nullptr},
 };
+
+static_assert(std::size(kPairs) == kTextCount, "TextsJa.cpp: not as many texts as TextsEn.h (see the note)");
+static_assert(FirstKeyOutOfOrder(kPairs) == kTextCount,
+              "TextsJa.cpp: a text is missing, added or out of order at the position (from 0) in the note");
+
+}  // namespace
+
+constinit const Translations kTextsJa = TranslationsOf(kPairs);
 
 }  // namespace corvane::catalogue

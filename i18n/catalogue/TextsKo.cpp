@@ -1,9 +1,10 @@
-// Korean texts of the catalogue, in the order of TextsEn.cpp.
+// Korean texts of the catalogue, each beside its English key, in the order of TextsEn.h.
 #include "i18n/CatalogueTables.h"
 
 namespace corvane::catalogue {
+namespace {
 
-extern const TextPair kTextsKo[] = {
+constexpr TextPair kPairs[] = {
     // Window header and caption buttons
     {"Language", "언어"},
     {"Minimize", "최소화"},
@@ -157,7 +158,14 @@ extern const TextPair kTextsKo[] = {
 
     // Lists of names
     {"{list} and {last}", "{list} 및 {last}"},
-    {nullptr, nullptr},
 };
+
+static_assert(std::size(kPairs) == kTextCount, "TextsKo.cpp: not as many texts as TextsEn.h (see the note)");
+static_assert(FirstKeyOutOfOrder(kPairs) == kTextCount,
+              "TextsKo.cpp: a text is missing, added or out of order at the position (from 0) in the note");
+
+}  // namespace
+
+constinit const Translations kTextsKo = TranslationsOf(kPairs);
 
 }  // namespace corvane::catalogue

@@ -1,9 +1,10 @@
-// Dutch texts of the catalogue, in the order of TextsEn.cpp.
+// Dutch texts of the catalogue, each beside its English key, in the order of TextsEn.h.
 #include "i18n/CatalogueTables.h"
 
 namespace corvane::catalogue {
+namespace {
 
-extern const TextPair kTextsNl[] = {
+constexpr TextPair kPairs[] = {
     // Window header and caption buttons
     {"Language", "Taal"},
     {"Minimize", "Minimaliseren"},
@@ -157,7 +158,14 @@ extern const TextPair kTextsNl[] = {
 
     // Lists of names
     {"{list} and {last}", "{list} en {last}"},
-    {nullptr, nullptr},
 };
+
+static_assert(std::size(kPairs) == kTextCount, "TextsNl.cpp: not as many texts as TextsEn.h (see the note)");
+static_assert(FirstKeyOutOfOrder(kPairs) == kTextCount,
+              "TextsNl.cpp: a text is missing, added or out of order at the position (from 0) in the note");
+
+}  // namespace
+
+constinit const Translations kTextsNl = TranslationsOf(kPairs);
 
 }  // namespace corvane::catalogue

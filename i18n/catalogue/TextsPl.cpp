@@ -1,9 +1,10 @@
-// Polish texts of the catalogue, in the order of TextsEn.cpp.
+// Polish texts of the catalogue, each beside its English key, in the order of TextsEn.h.
 #include "i18n/CatalogueTables.h"
 
 namespace corvane::catalogue {
+namespace {
 
-extern const TextPair kTextsPl[] = {
+constexpr TextPair kPairs[] = {
     // Window header and caption buttons
     {"Language", "Język"},
     {"Minimize", "Minimalizuj"},
@@ -157,7 +158,14 @@ extern const TextPair kTextsPl[] = {
 
     // Lists of names
     {"{list} and {last}", "{list} i {last}"},
-    {nullptr, nullptr},
 };
+
+static_assert(std::size(kPairs) == kTextCount, "TextsPl.cpp: not as many texts as TextsEn.h (see the note)");
+static_assert(FirstKeyOutOfOrder(kPairs) == kTextCount,
+              "TextsPl.cpp: a text is missing, added or out of order at the position (from 0) in the note");
+
+}  // namespace
+
+constinit const Translations kTextsPl = TranslationsOf(kPairs);
 
 }  // namespace corvane::catalogue

@@ -1,9 +1,10 @@
-// Portuguese texts of the catalogue, in the order of TextsEn.cpp.
+// Portuguese texts of the catalogue, each beside its English key, in the order of TextsEn.h.
 #include "i18n/CatalogueTables.h"
 
 namespace corvane::catalogue {
+namespace {
 
-extern const TextPair kTextsPt[] = {
+constexpr TextPair kPairs[] = {
     // Window header and caption buttons
     {"Language", "Idioma"},
     {"Minimize", "Minimizar"},
@@ -157,7 +158,14 @@ extern const TextPair kTextsPt[] = {
 
     // Lists of names
     {"{list} and {last}", "{list} e {last}"},
-    {nullptr, nullptr},
 };
+
+static_assert(std::size(kPairs) == kTextCount, "TextsPt.cpp: not as many texts as TextsEn.h (see the note)");
+static_assert(FirstKeyOutOfOrder(kPairs) == kTextCount,
+              "TextsPt.cpp: a text is missing, added or out of order at the position (from 0) in the note");
+
+}  // namespace
+
+constinit const Translations kTextsPt = TranslationsOf(kPairs);
 
 }  // namespace corvane::catalogue

@@ -1,9 +1,10 @@
-// Turkish texts of the catalogue, in the order of TextsEn.cpp.
+// Turkish texts of the catalogue, each beside its English key, in the order of TextsEn.h.
 #include "i18n/CatalogueTables.h"
 
 namespace corvane::catalogue {
+namespace {
 
-extern const TextPair kTextsTr[] = {
+constexpr TextPair kPairs[] = {
     // Window header and caption buttons
     {"Language", "Dil"},
     {"Minimize", "Simge durumuna küçült"},
@@ -157,7 +158,14 @@ extern const TextPair kTextsTr[] = {
 
     // Lists of names
     {"{list} and {last}", "{list} ve {last}"},
-    {nullptr, nullptr},
 };
+
+static_assert(std::size(kPairs) == kTextCount, "TextsTr.cpp: not as many texts as TextsEn.h (see the note)");
+static_assert(FirstKeyOutOfOrder(kPairs) == kTextCount,
+              "TextsTr.cpp: a text is missing, added or out of order at the position (from 0) in the note");
+
+}  // namespace
+
+constinit const Translations kTextsTr = TranslationsOf(kPairs);
 
 }  // namespace corvane::catalogue

@@ -1,9 +1,10 @@
-// Ukrainian texts of the catalogue, in the order of TextsEn.cpp.
+// Ukrainian texts of the catalogue, each beside its English key, in the order of TextsEn.h.
 #include "i18n/CatalogueTables.h"
 
 namespace corvane::catalogue {
+namespace {
 
-extern const TextPair kTextsUk[] = {
+constexpr TextPair kPairs[] = {
     // Window header and caption buttons
     {"Language", "Мова"},
     {"Minimize", "Згорнути"},
@@ -157,7 +158,14 @@ extern const TextPair kTextsUk[] = {
 
     // Lists of names
     {"{list} and {last}", "{list} та {last}"},
-    {nullptr, nullptr},
 };
+
+static_assert(std::size(kPairs) == kTextCount, "TextsUk.cpp: not as many texts as TextsEn.h (see the note)");
+static_assert(FirstKeyOutOfOrder(kPairs) == kTextCount,
+              "TextsUk.cpp: a text is missing, added or out of order at the position (from 0) in the note");
+
+}  // namespace
+
+constinit const Translations kTextsUk = TranslationsOf(kPairs);
 
 }  // namespace corvane::catalogue

@@ -1,9 +1,10 @@
-// Vietnamese texts of the catalogue, in the order of TextsEn.cpp.
+// Vietnamese texts of the catalogue, each beside its English key, in the order of TextsEn.h.
 #include "i18n/CatalogueTables.h"
 
 namespace corvane::catalogue {
+namespace {
 
-extern const TextPair kTextsVi[] = {
+constexpr TextPair kPairs[] = {
     // Window header and caption buttons
     {"Language", "Ngôn ngữ"},
     {"Minimize", "Thu nhỏ"},
@@ -157,7 +158,14 @@ extern const TextPair kTextsVi[] = {
 
     // Lists of names
     {"{list} and {last}", "{list} và {last}"},
-    {nullptr, nullptr},
 };
+
+static_assert(std::size(kPairs) == kTextCount, "TextsVi.cpp: not as many texts as TextsEn.h (see the note)");
+static_assert(FirstKeyOutOfOrder(kPairs) == kTextCount,
+              "TextsVi.cpp: a text is missing, added or out of order at the position (from 0) in the note");
+
+}  // namespace
+
+constinit const Translations kTextsVi = TranslationsOf(kPairs);
 
 }  // namespace corvane::catalogue

@@ -1,9 +1,10 @@
-// Chinese (Traditional) texts of the catalogue, in the order of TextsEn.cpp.
+// Chinese (Traditional) texts of the catalogue, each beside its English key, in the order of TextsEn.h.
 #include "i18n/CatalogueTables.h"
 
 namespace corvane::catalogue {
+namespace {
 
-extern const TextPair kTextsZhHant[] = {
+constexpr TextPair kPairs[] = {
     // Window header and caption buttons
     {"Language", "語言"},
     {"Minimize", "最小化"},
@@ -157,7 +158,14 @@ extern const TextPair kTextsZhHant[] = {
 
     // Lists of names
     {"{list} and {last}", "{list} 和 {last}"},
-    {nullptr, nullptr},
 };
+
+static_assert(std::size(kPairs) == kTextCount, "TextsZhHant.cpp: not as many texts as TextsEn.h (see the note)");
+static_assert(FirstKeyOutOfOrder(kPairs) == kTextCount,
+              "TextsZhHant.cpp: a text is missing, added or out of order at the position (from 0) in the note");
+
+}  // namespace
+
+constinit const Translations kTextsZhHant = TranslationsOf(kPairs);
 
 }  // namespace corvane::catalogue

@@ -1,25 +1,22 @@
-// Checks of the catalogue data that a translator can get wrong: keys out of step
-// with the English table, missing or empty translations, placeholders renamed or
-// dropped, product names translated, and punctuation that the window's line
-// wrapping or the language's own typography gets wrong.
+// Checks of the catalogue data that a translator can get wrong: keys listed twice,
+// missing or empty translations, placeholders renamed or dropped, product names
+// translated, and punctuation that the window's line wrapping or the language's own
+// typography gets wrong. (A key missing, added or out of order in a language file
+// stops the build: each file checks its keys against the English ones.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "i18n/CatalogueTables.h"
 #include "i18n/LanguageCatalogue.h"
 
 namespace corvane {
 namespace {
-
-std::vector<const catalogue::TextPair*> Entries(const catalogue::TextPair* texts) {
-  std::vector<const catalogue::TextPair*> entries;
-  for (const catalogue::TextPair* pair = texts; pair->english != nullptr; ++pair) entries.push_back(pair);
-  return entries;
-}
 
 // Every "{...}" without braces inside, sorted: a renamed, dropped or doubled
 // placeholder changes this list.
@@ -84,33 +81,30 @@ TEST(CatalogueData, NativeNameOnlyForExactCodes) {
   }
 }
 
-TEST(CatalogueData, EnglishKeysAreUniqueAndTranslateToThemselves) {
-  const std::vector<const catalogue::TextPair*> english = Entries(LanguageCatalogue().front().texts);
-  ASSERT_FALSE(english.empty());
+TEST(CatalogueData, EnglishKeysAreUniqueAndTheEnglishTableHoldsThem) {
+  const std::span<const char* const, catalogue::kTextCount> keys = catalogue::kTextsEn;
+  ASSERT_FALSE(keys.empty());
   std::set<std::string> seen;
-  for (const catalogue::TextPair* pair : english) {
-    EXPECT_TRUE(seen.insert(pair->english).second) << "key listed twice: " << pair->english;
-    ASSERT_NE(pair->translation, nullptr) << pair->english;
-    EXPECT_STREQ(pair->translation, pair->english);
+  for (const char* key : keys) {
+    ASSERT_NE(key, nullptr);
+    EXPECT_NE(key[0], '\0') << "empty key";
+    EXPECT_TRUE(seen.insert(key).second) << "key listed twice: " << key;
   }
+  EXPECT_EQ(LanguageCatalogue()[kEnglishLanguageIndex].texts.data(), keys.data());
 }
 
-TEST(CatalogueData, EveryLanguageTranslatesEveryKeyInTheSameOrder) {
-  const std::vector<const catalogue::TextPair*> english = Entries(LanguageCatalogue().front().texts);
+TEST(CatalogueData, EveryLanguageTranslatesEveryKeyKeepingPlaceholdersAndNames) {
   for (const CatalogueLanguage& language : LanguageCatalogue()) {
     SCOPED_TRACE(language.code);
-    const std::vector<const catalogue::TextPair*> entries = Entries(language.texts);
-    EXPECT_EQ(entries.size(), english.size());
-    for (std::size_t i = 0; i < std::min(entries.size(), english.size()); ++i) {
-      const catalogue::TextPair& pair = *entries[i];
-      ASSERT_STREQ(pair.english, english[i]->english) << "at position " << i;
-      ASSERT_NE(pair.translation, nullptr) << pair.english;
-      EXPECT_NE(pair.translation[0], '\0') << "empty translation of: " << pair.english;
-      EXPECT_EQ(Placeholders(pair.translation), Placeholders(pair.english))
-          << "placeholders differ in: " << pair.translation;
+    for (std::size_t i = 0; i < catalogue::kTextCount; ++i) {
+      const std::string english = catalogue::kTextsEn[i];
+      ASSERT_NE(language.texts[i], nullptr) << english;
+      const std::string translation = language.texts[i];
+      EXPECT_FALSE(translation.empty()) << "empty translation of: " << english;
+      EXPECT_EQ(Placeholders(translation), Placeholders(english)) << "placeholders differ in: " << translation;
       for (const std::string productName : {"Tovalin", "Illustrator"}) {
-        EXPECT_GE(Occurrences(pair.translation, productName), Occurrences(pair.english, productName))
-            << productName << " missing in: " << pair.translation;
+        EXPECT_GE(Occurrences(translation, productName), Occurrences(english, productName))
+            << productName << " missing in: " << translation;
       }
     }
   }
@@ -123,8 +117,8 @@ TEST(CatalogueData, HighPunctuationIsSpacedTheLanguagesWay) {
   for (const CatalogueLanguage& language : LanguageCatalogue()) {
     SCOPED_TRACE(language.code);
     const std::string expectedGap = std::string(language.code) == "fr" ? "no-break space" : "nothing";
-    for (const catalogue::TextPair* pair : Entries(language.texts)) {
-      const std::string text = pair->translation;
+    for (const char* translation : language.texts) {
+      const std::string text = translation;
       for (std::size_t at = text.find_first_of(":;?!"); at != std::string::npos;
            at = text.find_first_of(":;?!", at + 1)) {
         EXPECT_EQ(GapBefore(text, at), expectedGap) << "before '" << text[at] << "' in: " << text;
@@ -147,8 +141,8 @@ TEST(CatalogueData, TranslationsUseTheLanguagesDashesAndQuotes) {
   for (const CatalogueLanguage& language : LanguageCatalogue()) {
     if (std::string(language.code) == "en") continue;
     SCOPED_TRACE(language.code);
-    for (const catalogue::TextPair* pair : Entries(language.texts)) {
-      const std::string text = pair->translation;
+    for (const char* translation : language.texts) {
+      const std::string text = translation;
       EXPECT_EQ(text.find(" - "), std::string::npos) << "hyphen as a dash in: " << text;
       EXPECT_EQ(text.find('"'), std::string::npos) << "ASCII quotation mark in: " << text;
       for (const auto& pairOfQuotes : quotes) {

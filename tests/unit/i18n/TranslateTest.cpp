@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "i18n/CatalogueTables.h"
 #include "i18n/CurrentLanguage.h"
 #include "i18n/LanguageCatalogue.h"
 #include "i18n/Translate.h"
@@ -67,8 +68,9 @@ TEST(Translate, EnglishReturnsTheKeyAndPlaceholdersAreFilledAfterTheLookup) {
 TEST(Translate, EveryKeyFindsItsOwnTranslationInEveryLanguage) {
   for (const CatalogueLanguage& language : LanguageCatalogue()) {
     const LanguageGuard guard(language.code);
-    for (const catalogue::TextPair* pair = language.texts; pair->english != nullptr; ++pair) {
-      EXPECT_EQ(LookUpText(pair->english), pair->translation) << language.code << ": " << pair->english;
+    for (std::size_t i = 0; i < catalogue::kTextCount; ++i) {
+      const char* english = catalogue::kTextsEn[i];
+      EXPECT_EQ(LookUpText(english), language.texts[i]) << language.code << ": " << english;
     }
   }
 }

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "i18n/LanguageCatalogue.h"
+#include "i18n/CatalogueTables.h"
 
 namespace corvane {
 namespace {
@@ -257,10 +257,7 @@ std::vector<SourceLiteral> ProgramLiterals() {
 }
 
 TEST(TranslatedSources, EveryTranslatedLiteralIsACatalogueKey) {
-  std::set<std::string> keys;
-  for (const catalogue::TextPair* pair = LanguageCatalogue().front().texts; pair->english != nullptr; ++pair) {
-    keys.insert(pair->english);
-  }
+  const std::set<std::string> keys(catalogue::kTextsEn.begin(), catalogue::kTextsEn.end());
   const std::vector<SourceLiteral> literals = ProgramLiterals();
   std::set<std::string> seen;
   for (const SourceLiteral& literal : literals) {
