@@ -255,7 +255,10 @@ int main(int argc, char** argv) {
   for (const FloorTimes& times : floors) floorTotals.push_back(times.Total());
   const double total = Median(totals);
   const double floor = Median(floorTotals);
-  const double bookkeeping = total - median(&PlanTimes::run);
+  // Build, write and parse of one round together, so that the figure is one round's.
+  std::vector<double> outsideRun;
+  for (const PlanTimes& times : plans) outsideRun.push_back(times.build + times.write + times.parse);
+  const double bookkeeping = Median(outsideRun);
   std::printf("One update of a %zu MiB plug-in file (median of %d rounds, ms)\n", kPluginBytes >> 20, rounds);
   std::printf("  plan: build %.2f  write %.2f  parse %.2f  run %.2f  record %.2f  total %.2f\n",
               median(&PlanTimes::build), median(&PlanTimes::write), median(&PlanTimes::parse),
@@ -273,7 +276,7 @@ int main(int argc, char** argv) {
   }
   std::printf("  plan / floor %.2f (aim: at most 1.30; both without the record %.2f)   bookkeeping outside the "
               "run and record %.2f ms, run over the floor's file work %.2f ms\n",
-              Median(ratios), Median(ratiosWithoutRecord), bookkeeping - median(&PlanTimes::record),
+              Median(ratios), Median(ratiosWithoutRecord), bookkeeping,
               median(&PlanTimes::run) - floorMedian(&FloorTimes::files));
   return 0;
 }
