@@ -70,7 +70,9 @@ TEST(DownloadedFileCheck, SizeAndDigestMustBothMatch) {
 // whole, also where a piece ends inside or at the edge of a 64-byte block.
 TEST(Sha256Stream, PiecesGiveTheDigestOfTheWhole) {
   std::vector<std::uint8_t> message(1000);
-  for (std::size_t index = 0; index < message.size(); ++index) message[index] = static_cast<std::uint8_t>(index * 131 + 7);
+  for (std::size_t index = 0; index < message.size(); ++index) {
+    message[index] = static_cast<std::uint8_t>(index * 131 + 7);
+  }
   const std::string whole = HexLower(Sha256(message));
   for (const std::size_t piece : {std::size_t{1}, std::size_t{55}, std::size_t{63}, std::size_t{64}, std::size_t{65},
                                   std::size_t{999}, std::size_t{1000}, std::size_t{4096}}) {
