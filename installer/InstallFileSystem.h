@@ -32,6 +32,9 @@ class InstallFileSystem {
   // read through one handle that nobody can write through meanwhile; empty when it
   // can't be read so.
   virtual std::string Sha256Of(const std::string& path) = 0;
+  // True when Sha256Of could read the path as a plain file (not a folder, not a link);
+  // its bytes are not read.
+  virtual bool IsPlainFile(const std::string& path) = 0;
   // Creates `to` (failing when it exists) with the bytes of the plain file `from`, read
   // as Sha256Of reads them, only when their SHA-256 is `sha256`. Never a rename: `to` is
   // a new file of its folder, whatever `from` was. A failed write may leave part of `to`

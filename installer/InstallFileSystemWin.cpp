@@ -114,6 +114,8 @@ bool WinInstallFileSystem::Move(const std::string& from, const std::string& to) 
 
 std::string WinInstallFileSystem::Sha256Of(const std::string& path) { return FileSha256Hex(WideInstallPath(path)); }
 
+bool WinInstallFileSystem::IsPlainFile(const std::string& path) { return IsPlainFileAt(WideInstallPath(path)); }
+
 bool WinInstallFileSystem::CopyVerified(const std::string& from, const std::string& to, const std::string& sha256) {
   const std::wstring target = WideInstallPath(to);
   return !target.empty() && CopyVerifiedFile(WideInstallPath(from), target, sha256);

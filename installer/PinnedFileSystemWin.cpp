@@ -35,6 +35,11 @@ std::string PinnedInstallFileSystem::Sha256Of(const std::string& path) {
   return pins.Pin(WideInstallPath(path)) ? files_.Sha256Of(path) : std::string();
 }
 
+bool PinnedInstallFileSystem::IsPlainFile(const std::string& path) {
+  PinnedPaths pins;
+  return pins.Pin(WideInstallPath(path)) && files_.IsPlainFile(path);
+}
+
 bool PinnedInstallFileSystem::CopyVerified(const std::string& from, const std::string& to, const std::string& sha256) {
   PinnedPaths pins;
   return pins.Pin(WideInstallPath(from)) && pins.Pin(WideInstallPath(to)) && files_.CopyVerified(from, to, sha256);

@@ -35,14 +35,22 @@ bool MayLeavePart(const PlanStep& step) { return step.op == PlanOp::Copy || step
 // read before it moved.
 using MovedDigests = std::vector<std::string>;
 
-// Runs one main step; a move only of a plain file whose digest could be read first.
-bool ApplyMain(const PlanStep& step, InstallFileSystem& fs, std::string& movedDigest) {
+// Runs one main step; a move only of a plain file. When a later step's failure would
+// undo the move (`undoable`), the digest of the file is read first, for the undo to put
+// back those bytes; the last step is never undone, so its file is only checked.
+bool ApplyMain(const PlanStep& step, bool undoable, InstallFileSystem& fs, std::string& movedDigest) {
   if (step.op == PlanOp::Move) {
-    movedDigest = fs.Sha256Of(step.from);
-    if (movedDigest.empty()) return false;
+    if (undoable) {
+      movedDigest = fs.Sha256Of(step.from);
+      if (movedDigest.empty()) return false;
+    } else if (!fs.IsPlainFile(step.from)) {
+      return false;
+    }
   }
   return Apply(step, fs);
 }
+
+bool IsLastStep(const std::vector<PlanStep>& steps, std::size_t index) { return index + 1 == steps.size(); }
 
 // Undoes a move by writing, at its old place, a new file with the very bytes that were
 // moved away; never by moving back what lies at its new place now (a backup folder that
@@ -111,7 +119,7 @@ PlanResult RunPlan(const InstallPlan& plan, InstallFileSystem& fs) {
   for (std::size_t index = 0; index < plan.steps.size(); ++index) {
     const PlanStep& step = plan.steps[index];
     bool failed = WritesTarget(step) && fs.Exists(step.to);
-    if (!failed && !ApplyMain(step, fs, digests[index])) {
+    if (!failed && !ApplyMain(step, !IsLastStep(plan.steps, index), fs, digests[index])) {
       failed = true;
       if (MayLeavePart(step)) static_cast<void>(fs.RemoveTree(step.to));
     }
@@ -135,7 +143,8 @@ PlanResult RunRecoveryPlan(const InstallPlan& plan, InstallFileSystem& fs) {
   MovedDigests digests(plan.steps.size());
   for (std::size_t index = 0; index < plan.steps.size(); ++index) {
     const PlanStep& step = plan.steps[index];
-    if ((WritesTarget(step) && fs.Exists(step.to)) || !ApplyMain(step, fs, digests[index])) {
+    if ((WritesTarget(step) && fs.Exists(step.to)) ||
+        !ApplyMain(step, !IsLastStep(plan.steps, index), fs, digests[index])) {
       result.committed = false;
       result.failedStep = static_cast<int>(index);
       result.rolledBack = RollBack(plan.steps, index, digests, fs);

@@ -3,8 +3,14 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "installer/PlanExchange.h"
+#include "service/Encodings.h"
+#include "service/Sha256Stream.h"
 #include "support/OwnedHandleWin.h"
 
 namespace corvane {
@@ -18,10 +24,12 @@ KernelHandle OpenUnchangeable(const std::wstring& path) {
                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
 }
 
+// Asks for the attributes alone: GetFileInformationByHandle also reads the volume's
+// serial number, which under Wine costs more than reading a small file.
 bool IsPlainFile(HANDLE file) {
-  BY_HANDLE_FILE_INFORMATION information{};
-  if (!GetFileInformationByHandle(file, &information)) return false;
-  return (information.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+  FILE_ATTRIBUTE_TAG_INFO information{};
+  if (!GetFileInformationByHandleEx(file, FileAttributeTagInfo, &information, sizeof information)) return false;
+  return (information.FileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
 }
 
 // The file's whole content, read from one handle that nobody can write through.
@@ -73,9 +81,30 @@ bool CopyVerifiedFile(const std::wstring& from, const std::wstring& to, std::str
   return WriteNewFlushed(to, bytes);
 }
 
+bool IsPlainFileAt(const std::wstring& path) {
+  const KernelHandle file = OpenUnchangeable(path);
+  return file && IsPlainFile(file.Get());
+}
+
 std::string FileSha256Hex(const std::wstring& path) {
-  std::string bytes;
-  return ReadPlainFile(path, bytes) ? Sha256Hex(bytes) : std::string();
+  const KernelHandle file = OpenUnchangeable(path);
+  if (!file || !IsPlainFile(file.Get())) return {};
+  // Hashed chunk by chunk through one reused buffer: holding the whole file in freshly
+  // allocated memory cost more than hashing it.
+  constexpr DWORD kChunk = 256 * 1024;
+  std::vector<std::uint8_t> chunk(kChunk);
+  Sha256Stream stream;
+  unsigned long long total = 0;
+  while (true) {
+    DWORD read = 0;
+    if (!ReadFile(file.Get(), chunk.data(), kChunk, &read, nullptr)) return {};
+    if (read == 0) break;
+    total += read;
+    if (total > kMaxPluginFileBytes) return {};
+    stream.Add(std::span<const std::uint8_t>(chunk.data(), read));
+  }
+  const std::optional<Sha256Digest> digest = stream.Finish();
+  return digest ? HexLower(*digest) : std::string();
 }
 
 }  // namespace corvane

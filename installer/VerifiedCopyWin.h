@@ -27,8 +27,11 @@ inline constexpr unsigned long long kMaxPluginFileBytes = 512ULL * 1024 * 1024;
 // could not be written.
 [[nodiscard]] bool WriteWholeHandle(HANDLE file, const std::string& bytes);
 
-// The SHA-256 of a plain file as 64 lower-case hex digits, read the same way; empty
-// when it can't be read.
+// The SHA-256 of a plain file as 64 lower-case hex digits, opened the same way and read
+// chunk by chunk; empty when it can't be read or is larger than kMaxPluginFileBytes.
 [[nodiscard]] std::string FileSha256Hex(const std::wstring& path);
+
+// True when `path` opens as FileSha256Hex opens it and is a plain file; nothing is read.
+[[nodiscard]] bool IsPlainFileAt(const std::wstring& path);
 
 }  // namespace corvane

@@ -3,7 +3,9 @@
 // back and check it, run it, record the install) and, as the floor, the same folder
 // creations, moves and copy done directly with Win32 calls, and the same record
 // written and flushed to a new file that replaces the old one. The two alternate, so
-// both see the same disk and cache; medians of the rounds are printed.
+// both see the same disk and cache; medians of the rounds are printed, with the run's
+// time split by kind of file operation. The plan's copy writes and flushes the new file,
+// so the floor's copy flushes it too.
 //
 //   bench_installer.exe [--runs N]     (N rounds, 31 by default)
 #include <windows.h>
@@ -12,17 +14,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "illustrator/DiscoveryReadsWin.h"
 #include "illustrator/PluginSearch.h"
 #include "bench/common/BenchClockWin.h"
+#include "bench/installer/TimedInstallFileSystem.h"
 #include "installer/FileTreeWin.h"
 #include "installer/InstallFileSystemWin.h"
 #include "installer/InstallRecords.h"
 #include "installer/InstallRecordsWin.h"
 #include "installer/OwnPlan.h"
+#include "installer/PlanExchange.h"
 #include "installer/PlanBuilders.h"
 #include "installer/PlanExecutor.h"
 #include "installer/PlanText.h"
@@ -35,6 +40,7 @@ namespace {
 
 constexpr int kDefaultRounds = 31;
 constexpr std::size_t kPluginBytes = 4 * 1024 * 1024;
+constexpr char kNewPluginFill = 'n';
 
 using bench::Median;
 using bench::NowMs;
@@ -51,20 +57,25 @@ struct Site {
         data(root + L"\\Roaming\\Tovalin"),
         backup(data + L"\\Backup\\Adobe Illustrator 2025"),
         work(root + L"\\Tovalin-install-0123456789abcdef"),
-        source(work + L"\\unpacked\\Tovalin.aip") {
+        source(work + L"\\unpacked\\Tovalin.aip"),
+        sourceSha256(Sha256Hex(std::string(kPluginBytes, kNewPluginFill))) {
     WinInstallFileSystem fs;
     static_cast<void>(fs.CreateFolders(WideToUtf8(plugins)));
     static_cast<void>(fs.CreateFolders(WideToUtf8(data + L"\\Backup")));
     static_cast<void>(fs.CreateFolders(WideToUtf8(work + L"\\unpacked")));
     PutBytes(plugins + L"\\Tovalin.aip", kPluginBytes, 'o');
-    PutBytes(source, kPluginBytes, 'n');
+    PutBytes(source, kPluginBytes, kNewPluginFill);
   }
   std::wstring illustrator, plugins, data, backup, work, source;
+  // The new file's digest as the download step hands it on: read from the verified
+  // archive in memory, never from the unpacked file.
+  std::string sourceSha256;
 };
 
 struct PlanTimes {
   bool completed = false;  // every part of the update succeeded
   double build = 0, write = 0, parse = 0, run = 0, record = 0;
+  bench::TimedInstallFileSystem::Split runSplit;
   double Total() const { return build + write + parse + run + record; }
 };
 
@@ -81,8 +92,9 @@ PlanTimes UpdateThroughPlan(const Site& site) {
   std::vector<std::string> copies;
   for (const std::wstring& copy : PluginCopiesInTarget(files, target)) copies.push_back(WideToUtf8(copy));
   InstallPlan plan = BuildInstallPlan(WideToUtf8(site.source), WideToUtf8(target), copies, WideToUtf8(site.backup));
-  // As the Manager does: the copy takes only a source with the digest the plan carries.
-  plan.sourceSha256 = FileSha256Hex(site.source);
+  // As the Manager does: the plan carries the digest the download step handed on, and
+  // its copy takes only a source with that digest.
+  plan.sourceSha256 = site.sourceSha256;
   times.build = NowMs() - start;
 
   start = NowMs();
@@ -98,7 +110,8 @@ PlanTimes UpdateThroughPlan(const Site& site) {
   times.parse = NowMs() - start;
 
   start = NowMs();
-  WinInstallFileSystem fs(read.sourceSha256);
+  WinInstallFileSystem verifying(read.sourceSha256);
+  bench::TimedInstallFileSystem fs(verifying, times.runSplit);
   const bool ran = accepted && ExitCodeOf(RunPlan(read, fs)) == PlanExitCode::Done;
   times.run = NowMs() - start;
 
@@ -123,9 +136,20 @@ bool WriteRecordDirectly(const std::wstring& path, const std::string& bytes) {
   return flushed && MoveFileExW(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
+// The copy as the plan's copy leaves it: written, and flushed to the disk before the
+// rename puts it in place.
+bool CopyAndFlush(const std::wstring& from, const std::wstring& to) {
+  if (!CopyFileW(from.c_str(), to.c_str(), TRUE)) return false;
+  HANDLE file = CreateFileW(to.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  const bool flushed = FlushFileBuffers(file) != FALSE;
+  CloseHandle(file);
+  return flushed;
+}
+
 struct FloorTimes {
   bool completed = false;
-  double files = 0, record = 0;
+  double files = 0, copy = 0, record = 0;
   double Total() const { return files + record; }
 };
 
@@ -136,18 +160,42 @@ FloorTimes UpdateDirectly(const Site& site, const std::string& recordBytes) {
   const std::wstring incoming = site.backup + L".incoming";
   const std::wstring installed = site.plugins + L"\\Tovalin.aip";
   const std::wstring part = site.plugins + L"\\.Tovalin.aip.part";
-  const bool done = CreateDirectoryW(incoming.c_str(), nullptr) &&
-                    CreateDirectoryW((incoming + L"\\1").c_str(), nullptr) &&
-                    MoveFileExW(installed.c_str(), (incoming + L"\\1\\Tovalin.aip").c_str(), MOVEFILE_COPY_ALLOWED) &&
-                    CopyFileW(site.source.c_str(), part.c_str(), TRUE) &&
-                    MoveFileExW(part.c_str(), installed.c_str(), 0) && RemoveTree(site.backup) &&
-                    MoveFileExW(incoming.c_str(), site.backup.c_str(), 0);
+  // Written through, as the plan's moves are.
+  constexpr DWORD kMove = MOVEFILE_WRITE_THROUGH;
+  bool done = CreateDirectoryW(incoming.c_str(), nullptr) && CreateDirectoryW((incoming + L"\\1").c_str(), nullptr) &&
+              MoveFileExW(installed.c_str(), (incoming + L"\\1\\Tovalin.aip").c_str(), kMove);
+  const double copyStart = NowMs();
+  done = done && CopyAndFlush(site.source, part);
+  times.copy = NowMs() - copyStart;
+  done = done && MoveFileExW(part.c_str(), installed.c_str(), kMove) && RemoveTree(site.backup) &&
+         MoveFileExW(incoming.c_str(), site.backup.c_str(), kMove);
   times.files = NowMs() - start;
   start = NowMs();
   const bool recorded = WriteRecordDirectly(site.data + L"\\" + std::wstring(kInstallRecordsFileName), recordBytes);
   times.record = NowMs() - start;
   times.completed = done && recorded;
   return times;
+}
+
+// The plan's run by kind of file operation, largest first: the median over the rounds
+// of each kind's time in one round.
+void PrintRunSplit(const std::vector<PlanTimes>& plans) {
+  std::map<std::string, std::vector<double>> byKind;
+  for (const PlanTimes& times : plans) {
+    for (const auto& [kind, ms] : times.runSplit) byKind[kind];
+  }
+  std::vector<std::pair<double, std::string>> medians;
+  for (auto& [kind, values] : byKind) {
+    for (const PlanTimes& times : plans) {
+      const auto found = times.runSplit.find(kind);
+      values.push_back(found == times.runSplit.end() ? 0.0 : found->second);
+    }
+    medians.emplace_back(Median(values), kind);
+  }
+  std::sort(medians.rbegin(), medians.rend());
+  std::printf("  the plan's run by file operation:");
+  for (const auto& [ms, kind] : medians) std::printf("  %s %.2f", kind.c_str(), ms);
+  std::printf("\n");
 }
 
 std::wstring ScratchRoot() {
@@ -207,13 +255,18 @@ int main(int argc, char** argv) {
   for (const FloorTimes& times : floors) floorTotals.push_back(times.Total());
   const double total = Median(totals);
   const double floor = Median(floorTotals);
-  const double bookkeeping = total - median(&PlanTimes::run);
+  // Build, write and parse of one round together, so that the figure is one round's.
+  std::vector<double> outsideRun;
+  for (const PlanTimes& times : plans) outsideRun.push_back(times.build + times.write + times.parse);
+  const double bookkeeping = Median(outsideRun);
   std::printf("One update of a %zu MiB plug-in file (median of %d rounds, ms)\n", kPluginBytes >> 20, rounds);
   std::printf("  plan: build %.2f  write %.2f  parse %.2f  run %.2f  record %.2f  total %.2f\n",
               median(&PlanTimes::build), median(&PlanTimes::write), median(&PlanTimes::parse),
               median(&PlanTimes::run), median(&PlanTimes::record), total);
-  std::printf("  floor: the same moves and copy directly %.2f  the flushed record %.2f        total %.2f\n",
-              floorMedian(&FloorTimes::files), floorMedian(&FloorTimes::record), floor);
+  std::printf("  floor: the same moves and flushed copy directly %.2f (the copy %.2f)  the flushed record %.2f  "
+              "total %.2f\n",
+              floorMedian(&FloorTimes::files), floorMedian(&FloorTimes::copy), floorMedian(&FloorTimes::record), floor);
+  PrintRunSplit(plans);
   // Ratios round by round, so that both sides of a ratio saw the same load.
   std::vector<double> ratios;
   std::vector<double> ratiosWithoutRecord;
@@ -223,7 +276,7 @@ int main(int argc, char** argv) {
   }
   std::printf("  plan / floor %.2f (aim: at most 1.30; both without the record %.2f)   bookkeeping outside the "
               "run and record %.2f ms, run over the floor's file work %.2f ms\n",
-              Median(ratios), Median(ratiosWithoutRecord), bookkeeping - median(&PlanTimes::record),
+              Median(ratios), Median(ratiosWithoutRecord), bookkeeping,
               median(&PlanTimes::run) - floorMedian(&FloorTimes::files));
   return 0;
 }

@@ -199,6 +199,11 @@ std::string MemoryFileSystem::Sha256Of(const std::string& path) {
   return IsFile(path) ? Sha256Hex(Content(path)) : "";
 }
 
+bool MemoryFileSystem::IsPlainFile(const std::string& path) {
+  ++reads_;
+  return IsFile(path);
+}
+
 bool MemoryFileSystem::CopyVerified(const std::string& from, const std::string& to, const std::string& sha256) {
   if (!IsFile(from) || Sha256Of(from) != sha256) {
     static_cast<void>(Admit());

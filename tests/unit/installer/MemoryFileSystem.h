@@ -88,6 +88,7 @@ class MemoryFileSystem final : public InstallFileSystem, public DiscoveryReads {
   bool CopyFlushed(const std::string& from, const std::string& to) override;
   bool SameBytes(const std::string& a, const std::string& b) override;
   std::string Sha256Of(const std::string& path) override;
+  bool IsPlainFile(const std::string& path) override;
   bool CopyVerified(const std::string& from, const std::string& to, const std::string& sha256) override;
   bool Copy(const std::string& from, const std::string& to) override;
   bool RemoveTree(const std::string& path) override;

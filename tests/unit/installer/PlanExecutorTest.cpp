@@ -131,6 +131,39 @@ TEST(RunPlan, APlugInFilePutInPlaceMeanwhileStopsTheFinalMove) {
             (Files{{"other plug-in.aip", "someone else's"}, {"tovalin.aip", "foreign"}}));
 }
 
+// The last main step moves the new file into place. No later step can undo it, so it
+// reads no digest, but what goes into place must still be a plain file: here the
+// unpacked file has become a folder or a link that the copy takes along (the verifying
+// copy of the real disk would already refuse it).
+TEST(RunPlan, TheFinalMovePutsOnlyAPlainFileInPlace) {
+  const struct {
+    const char* what;
+    std::function<void(MemoryFileSystem&, const std::string&)> makeSource;
+    bool committed;
+  } cases[] = {
+      {"a file", [](MemoryFileSystem& fs, const std::string& source) { fs.AddFile(source, "new"); }, true},
+      {"a folder", [](MemoryFileSystem& fs, const std::string& source) { fs.AddFile(source + "\\x.aip", "new"); },
+       false},
+      {"a link", [](MemoryFileSystem& fs, const std::string& source) { fs.AddLink(source, "C:\\Windows"); }, false},
+  };
+  for (const auto& c : cases) {
+    for (const Change change : {Change::Update, Change::FirstInstall}) {
+      SCOPED_TRACE(std::string(c.what) + ", " + NameOf(change));
+      InstallScene scene(change);
+      ASSERT_TRUE(scene.fs.RemoveTree(scene.source));
+      c.makeSource(scene.fs, scene.source);
+      const Files pluginsBefore = scene.FilesIn(scene.pluginsFolder);
+      const InstallPlan plan = scene.Plan();
+      const PlanResult result = RunPlan(plan, scene.fs);
+      EXPECT_EQ(result.committed, c.committed);
+      if (c.committed) continue;
+      EXPECT_EQ(result.failedStep, static_cast<int>(plan.steps.size()) - 1);
+      EXPECT_EQ(ExitCodeOf(result), PlanExitCode::FailedAsBefore);
+      EXPECT_EQ(scene.FilesIn(scene.pluginsFolder), pluginsBefore);
+    }
+  }
+}
+
 TEST(RunPlan, PhasesAndTheirCodes) {
   InstallScene scene(Change::Update);
   const InstallPlan valid = scene.Plan();

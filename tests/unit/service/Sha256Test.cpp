@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <vector>
 
 #include "service/Encodings.h"
 #include "service/Sha256.h"
+#include "service/Sha256Stream.h"
 #include "tests/unit/TestFiles.h"
 #include "tests/unit/service/HexBytes.h"
 
@@ -61,6 +64,35 @@ TEST(DownloadedFileCheck, SizeAndDigestMustBothMatch) {
   for (const auto& c : cases) {
     EXPECT_EQ(MatchesSizeAndDigest(AsBytes(c.content), c.size, c.digest), c.accepted) << c.content << " " << c.size;
   }
+}
+
+// A file is hashed chunk by chunk: however the bytes are cut, the digest is that of the
+// whole, also where a piece ends inside or at the edge of a 64-byte block.
+TEST(Sha256Stream, PiecesGiveTheDigestOfTheWhole) {
+  std::vector<std::uint8_t> message(1000);
+  for (std::size_t index = 0; index < message.size(); ++index) {
+    message[index] = static_cast<std::uint8_t>(index * 131 + 7);
+  }
+  const std::string whole = HexLower(Sha256(message));
+  for (const std::size_t piece : {std::size_t{1}, std::size_t{55}, std::size_t{63}, std::size_t{64}, std::size_t{65},
+                                  std::size_t{999}, std::size_t{1000}, std::size_t{4096}}) {
+    Sha256Stream stream;
+    for (std::size_t done = 0; done < message.size(); done += piece) {
+      stream.Add(std::span<const std::uint8_t>(message).subspan(done, std::min(piece, message.size() - done)));
+    }
+    const std::optional<Sha256Digest> digest = stream.Finish();
+    ASSERT_TRUE(digest.has_value()) << piece;
+    EXPECT_EQ(HexLower(*digest), whole) << "pieces of " << piece;
+  }
+}
+
+TEST(Sha256Stream, NothingAddedAndAFinishedStream) {
+  Sha256Stream stream;
+  const std::optional<Sha256Digest> empty = stream.Finish();
+  ASSERT_TRUE(empty.has_value());
+  EXPECT_EQ(HexLower(*empty), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+  stream.Add(AsBytes("abc"));
+  EXPECT_FALSE(stream.Finish().has_value()) << "a finished stream gives no second digest";
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 
 #include <windows.h>
 
+#include <cctype>
 #include <string>
+#include <vector>
 
 #include "installer/FileTreeWin.h"
 #include "installer/HeldFolderAccessWin.h"
 #include "installer/InstallFileSystemWin.h"
 #include "installer/InstallTempFolderWin.h"
+#include "installer/PlanExchange.h"
 #include "installer/SinglePluginFileWin.h"
 #include "installer/WriteTestWin.h"
 #include "TestFolders.h"
@@ -53,6 +56,64 @@ TEST(WinInstallFileSystem, SlashSeparatedPathsReachWindowsWithBackslashes) {
   EXPECT_TRUE(IsFolder(scratch / L"copy\\z"));
   EXPECT_TRUE(fs.RemoveTree(slashed + "/x"));
   EXPECT_FALSE(PathExists(scratch / L"x"));
+}
+
+// Bytes that cross the 256 KiB chunks digests are read in and end inside one.
+std::string SpreadBytes() {
+  std::string bytes(600 * 1024 + 13, '\0');
+  for (std::size_t index = 0; index < bytes.size(); ++index) bytes[index] = static_cast<char>(index * 131 + 7);
+  return bytes;
+}
+
+// The digest a move's undo relies on is read chunk by chunk; it and the cheaper check of
+// a plan's last move refuse anything but a plain file.
+TEST(WinInstallFileSystem, DigestsAndPlainFileChecks) {
+  ScratchFolder scratch;
+  WinInstallFileSystem fs;
+  for (const std::string& bytes : {std::string(), std::string("abc"), SpreadBytes()}) {
+    const std::wstring file = scratch / (L"file-" + std::to_wstring(bytes.size()) + L".aip");
+    PutFile(file, bytes);
+    EXPECT_EQ(fs.Sha256Of(Utf8(file)), Sha256Hex(bytes)) << bytes.size() << " bytes";
+    EXPECT_TRUE(fs.IsPlainFile(Utf8(file))) << bytes.size() << " bytes";
+  }
+  PutFile(scratch / L"folder\\inner.aip", "inner");
+  std::vector<std::wstring> notPlain = {scratch / L"folder", scratch / L"missing.aip"};
+  if (CreateSymbolicLinkW((scratch / L"link.aip").c_str(), (scratch / L"file-3.aip").c_str(), 0)) {
+    notPlain.push_back(scratch / L"link.aip");
+  }
+  for (const std::wstring& path : notPlain) {
+    EXPECT_EQ(fs.Sha256Of(Utf8(path)), "") << Utf8(path);
+    EXPECT_FALSE(fs.IsPlainFile(Utf8(path))) << Utf8(path);
+  }
+}
+
+// A plan's copy takes only a source with the digest the plan carries, and writes nothing
+// for any other.
+TEST(WinInstallFileSystem, ACopyTakesOnlyASourceWithTheDigestItWasGiven) {
+  ScratchFolder scratch;
+  const std::string bytes = SpreadBytes();
+  PutFile(scratch / L"unpacked\\Tovalin.aip", bytes);
+  const struct {
+    const char* what;
+    std::string digest;
+    bool copied;
+  } cases[] = {
+      {"its digest", Sha256Hex(bytes), true},
+      {"the digest of other bytes", Sha256Hex(bytes + "x"), false},
+      {"its digest in capitals", [&] {
+         std::string upper = Sha256Hex(bytes);
+         for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+         return upper;
+       }(),
+       false},
+  };
+  int number = 0;
+  for (const auto& c : cases) {
+    const std::wstring target = scratch / (L"part-" + std::to_wstring(++number));
+    WinInstallFileSystem fs(c.digest);
+    EXPECT_EQ(fs.Copy(Utf8(scratch / L"unpacked\\Tovalin.aip"), Utf8(target)), c.copied) << c.what;
+    EXPECT_EQ(FileText(target), c.copied ? bytes : "<missing>") << c.what;
+  }
 }
 
 TEST(WinInstallFileSystem, CreateFolders) {
