@@ -18,13 +18,14 @@
 # in a folder next to it, removed afterwards. Prints one line on success; on failure
 # the reason and the end of the build log, and exits non-zero.
 set -euo pipefail
+# shellcheck source=../debian/fetch-source.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../debian/fetch-source.sh"
 
 output="${1:?usage: build-gcrypt.sh OUTPUT_DIR}"
 
 host=x86_64-w64-mingw32
 compiler="$host-gcc-posix"
 sysroot="/usr/$host"
-sources=/etc/apt/sources.list.d/debian.sources
 
 fail() {
   echo "build-gcrypt: $1" >&2
@@ -48,7 +49,6 @@ for tool in apt-get dpkg-source make "$compiler"; do
 done
 [ -x "$sysroot/bin/gpgrt-config" ] || [ -x "$sysroot/bin/gpg-error-config" ] \
   || fail "the Windows libgpg-error is missing (package libgpg-error-mingw-w64-dev)"
-[ -f "$sources" ] || fail "$sources is missing: the Debian archive to fetch the source from is unknown"
 
 mkdir -p "$output"
 output="$(cd "$output" && pwd)"  # apt takes its folders as absolute paths
@@ -62,19 +62,7 @@ scratch="$(mktemp -d "$outputParent/.gcrypt-build.XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
 log="$scratch/build.log"
 
-# The machine's own Debian archives (same addresses, suites and keyrings), as source
-# archives: every "Types:" line becomes deb-src, so security updates count too.
-mkdir -p "$scratch/sources" "$scratch/lists/partial" "$scratch/cache/archives/partial" "$scratch/source"
-sed -E 's/^Types:.*/Types: deb-src/' "$sources" >"$scratch/sources/debian-src.sources"
-apt=(apt-get -q
-  -o Dir::Etc::SourceList=/dev/null
-  -o Dir::Etc::SourceParts="$scratch/sources"
-  -o Dir::State::Lists="$scratch/lists"
-  -o Dir::Cache="$scratch/cache")
-"${apt[@]}" update >>"$log" 2>&1 || fail "apt-get update of the source archives failed"
-# apt-get source unpacks with dpkg-source, which applies Debian's patches (security fixes).
-(cd "$scratch/source" && "${apt[@]}" source "libgcrypt20=$version") >>"$log" 2>&1 \
-  || fail "apt-get source libgcrypt20=$version failed"
+fetch_debian_source "$scratch" "libgcrypt20=$version" "$log" || fail "$FETCH_FAILURE"
 shopt -s nullglob
 trees=("$scratch"/source/libgcrypt20-*/)
 [ ${#trees[@]} -eq 1 ] || fail "the libgcrypt source tree was not unpacked"

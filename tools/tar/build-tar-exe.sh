@@ -12,6 +12,8 @@
 # removed afterwards. Prints one line on success; on failure the reason and the end
 # of the build log, and exits non-zero.
 set -euo pipefail
+# shellcheck source=../debian/fetch-source.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../debian/fetch-source.sh"
 
 output="${1:?usage: build-tar-exe.sh OUTPUT_EXE}"
 [ -f "$output" ] && exit 0
@@ -19,7 +21,6 @@ output="${1:?usage: build-tar-exe.sh OUTPUT_EXE}"
 host=x86_64-w64-mingw32
 compiler="$host-gcc-posix"
 zlib="/usr/$host/lib/libz.a"
-sources=/etc/apt/sources.list.d/debian.sources
 
 fail() {
   echo "build-tar-exe: $1" >&2
@@ -34,7 +35,6 @@ for tool in apt-get dpkg-source make "$compiler"; do
   command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/bootstrap.sh)"
 done
 [ -f "$zlib" ] || fail "$zlib is missing (package libz-mingw-w64-dev)"
-[ -f "$sources" ] || fail "$sources is missing: the Debian archive to fetch the source from is unknown"
 
 outputDir="$(dirname "$output")"
 mkdir -p "$outputDir"
@@ -49,19 +49,7 @@ scratch="$(mktemp -d "$outputDir/.tar-exe-build.XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
 log="$scratch/build.log"
 
-# The machine's own Debian archives (same addresses, suites and keyrings), as source
-# archives: every "Types:" line becomes deb-src, so security updates count too.
-mkdir -p "$scratch/sources" "$scratch/lists/partial" "$scratch/cache/archives/partial" "$scratch/source"
-sed -E 's/^Types:.*/Types: deb-src/' "$sources" >"$scratch/sources/debian-src.sources"
-apt=(apt-get -q
-  -o Dir::Etc::SourceList=/dev/null
-  -o Dir::Etc::SourceParts="$scratch/sources"
-  -o Dir::State::Lists="$scratch/lists"
-  -o Dir::Cache="$scratch/cache")
-"${apt[@]}" update >>"$log" 2>&1 || fail "apt-get update of the source archives failed"
-# apt-get source unpacks with dpkg-source, which applies Debian's patches (security fixes).
-(cd "$scratch/source" && "${apt[@]}" source libarchive) >>"$log" 2>&1 \
-  || fail "apt-get source libarchive failed"
+fetch_debian_source "$scratch" libarchive "$log" || fail "$FETCH_FAILURE"
 shopt -s nullglob
 trees=("$scratch"/source/libarchive-*/)
 [ ${#trees[@]} -eq 1 ] || fail "the libarchive source tree was not unpacked"
