@@ -41,7 +41,10 @@ keep_in_tools_cache() {
 # build script would make now; the script checks that and builds anew otherwise.
 gcrypt_prefix="$build/tools/gcrypt"
 build_gcrypt() {
-  local cached="$tools_cache/gcrypt"
+  # One cached build per text of the build script, so that checkouts of other sources
+  # do not replace each other's.
+  local cached
+  cached="$tools_cache/gcrypt-$(sha256sum "$root/tools/gcrypt/build-gcrypt.sh" | cut -c1-16)"
   if [ ! -f "$gcrypt_prefix/recipe" ] && [ -f "$cached/recipe" ]; then
     mkdir -p "$build/tools" && cp -a "$cached" "$gcrypt_prefix"
   fi
