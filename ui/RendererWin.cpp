@@ -65,15 +65,29 @@ ComPtr<ID2D1StrokeStyle> MakeRoundStroke(ID2D1Factory1* factory) {
   return style;
 }
 
+// The text formats with their fonts chosen, and the text font's files loaded by
+// measuring once in each weight the pages use.
+std::unique_ptr<TextFormats> ChooseAndLoadFonts() {
+  auto formats = std::make_unique<TextFormats>(MakeWriteFactory());
+  for (const bool bold : {false, true}) {
+    static_cast<void>(formats->Width(L"Tovalin Illustrator", formats->Text(FontFamily::Text, bold, 14.0f)));
+  }
+  return formats;
+}
+
 }  // namespace
 
 Renderer::Renderer()
     : factory_(MakeFactory()),
-      writeFactory_(MakeWriteFactory()),
       imaging_(MakeImagingFactory()),
       roundStroke_(MakeRoundStroke(factory_.Get())),
-      formats_(std::make_unique<TextFormats>(writeFactory_)),
+      formatsComing_(std::async(std::launch::async, ChooseAndLoadFonts)),
       device_(std::make_unique<DeviceResources>()) {}
+
+TextFormats& Renderer::Formats() const {
+  if (!formats_) formats_ = formatsComing_.get();
+  return *formats_;
+}
 
 Renderer::~Renderer() = default;
 
@@ -84,16 +98,16 @@ void Renderer::SetImages(std::string_view /*logo*/, std::string_view mark, std::
   device_->mark = SvgImage();
 }
 
-const std::wstring& Renderer::TextFont() const { return formats_->TextFont(); }
-const std::wstring& Renderer::IconFont() const { return formats_->IconFont(); }
-bool Renderer::HasIconFont() const { return formats_->HasIconFont(); }
+const std::wstring& Renderer::TextFont() const { return Formats().TextFont(); }
+const std::wstring& Renderer::IconFont() const { return Formats().IconFont(); }
+bool Renderer::HasIconFont() const { return Formats().HasIconFont(); }
 
 float Renderer::MeasureTextWidth(std::string_view text, float size, bool bold, FontFamily family) {
-  return formats_->Width(Utf8ToWide(text), formats_->Text(family, bold, size));
+  return Formats().Width(Utf8ToWide(text), Formats().Text(family, bold, size));
 }
 
 float Renderer::MeasureTextHeight(std::string_view text, float size, bool bold, float width) {
-  return formats_->Height(Utf8ToWide(text), formats_->Text(FontFamily::Text, bold, size), width,
+  return Formats().Height(Utf8ToWide(text), Formats().Text(FontFamily::Text, bold, size), width,
                           size * kMissingFormatLineFactor);
 }
 
@@ -151,7 +165,7 @@ bool Renderer::DrawOn(ID2D1RenderTarget* target, DeviceResources& device, unsign
   context.brush = device.brush.Get();
   context.roundStroke = roundStroke_.Get();
   context.imaging = imaging_.Get();
-  context.formats = formats_.get();
+  context.formats = &Formats();
   context.icons = &device.icons;
   context.mark = &device.mark;
   context.markBytes = mark_;

@@ -12,6 +12,7 @@
 #include <wrl/client.h>
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -86,10 +87,14 @@ class Renderer : public TextMeasurer {
   HICON MakeIcon(int pixels);
 
   Microsoft::WRL::ComPtr<ID2D1Factory1> factory_;
-  Microsoft::WRL::ComPtr<IDWriteFactory> writeFactory_;
   Microsoft::WRL::ComPtr<IWICImagingFactory> imaging_;
   Microsoft::WRL::ComPtr<ID2D1StrokeStyle> roundStroke_;
-  std::unique_ptr<TextFormats> formats_;
+  // The fonts are chosen on another thread while the UI thread makes the rest and the
+  // window: DirectWrite reads the system's font collection for the choice, and the
+  // first measuring loads the font files. The first use waits for them (Formats).
+  TextFormats& Formats() const;
+  mutable std::future<std::unique_ptr<TextFormats>> formatsComing_;
+  mutable std::unique_ptr<TextFormats> formats_;
   std::string mark_;
   std::string markSmall_;
 
