@@ -18,8 +18,8 @@
 # in a folder next to it, removed afterwards. Prints one line on success; on failure
 # the reason and the end of the build log, and exits non-zero.
 set -euo pipefail
-# shellcheck source=../debian/fetch-source.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../debian/fetch-source.sh"
+# shellcheck source=../debian/source-build.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../debian/source-build.sh"
 
 output="${1:?usage: build-gcrypt.sh OUTPUT_DIR}"
 
@@ -27,14 +27,7 @@ host=x86_64-w64-mingw32
 compiler="$host-gcc-posix"
 sysroot="/usr/$host"
 
-fail() {
-  echo "build-gcrypt: $1" >&2
-  if [ -s "${log:-}" ]; then
-    echo "build-gcrypt: last lines of the build log:" >&2
-    tail -n 25 "$log" >&2
-  fi
-  exit 1
-}
+fail() { build_failure build-gcrypt "$1"; }
 
 # What a build is made from: the version Debian's Windows package was built from and
 # this script's own text (its configure options).

@@ -12,8 +12,8 @@
 # removed afterwards. Prints one line on success; on failure the reason and the end
 # of the build log, and exits non-zero.
 set -euo pipefail
-# shellcheck source=../debian/fetch-source.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../debian/fetch-source.sh"
+# shellcheck source=../debian/source-build.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../debian/source-build.sh"
 
 output="${1:?usage: build-tar-exe.sh OUTPUT_EXE}"
 [ -f "$output" ] && exit 0
@@ -22,14 +22,7 @@ host=x86_64-w64-mingw32
 compiler="$host-gcc-posix"
 zlib="/usr/$host/lib/libz.a"
 
-fail() {
-  echo "build-tar-exe: $1" >&2
-  if [ -s "${log:-}" ]; then
-    echo "build-tar-exe: last lines of the build log:" >&2
-    tail -n 25 "$log" >&2
-  fi
-  exit 1
-}
+fail() { build_failure build-tar-exe "$1"; }
 
 for tool in apt-get dpkg-source make "$compiler"; do
   command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/bootstrap.sh)"

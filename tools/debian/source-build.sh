@@ -1,5 +1,18 @@
 # Sourced by the scripts that build a tool from a Debian source package (tar.exe,
-# libgcrypt for Windows). fetch_debian_source SCRATCH PACKAGE[=VERSION] LOG unpacks the
+# libgcrypt for Windows).
+
+# build_failure SCRIPT MESSAGE: says why SCRIPT stopped, with the end of its build log
+# ($log) when there is one, and exits non-zero.
+build_failure() {
+  echo "$1: $2" >&2
+  if [ -s "${log:-}" ]; then
+    echo "$1: last lines of the build log:" >&2
+    tail -n 25 "$log" >&2
+  fi
+  exit 1
+}
+
+# fetch_debian_source SCRATCH PACKAGE[=VERSION] LOG unpacks the
 # package, with Debian's patches applied, under SCRATCH/source. It fetches through a
 # scratch source list made from the machine's own Debian archives (same addresses,
 # suites and keyrings; every "Types:" line becomes deb-src, so security updates count
