@@ -10,15 +10,29 @@
 #include "illustrator/ProcessSnapshotWin.h"
 
 namespace corvane {
+namespace {
+
+// The system's reads for one search, each done once, with the unchanged files' version
+// resources and preferences answered from `knowledge` and what is read kept in it.
+class KnowingReads {
+ public:
+  explicit KnowingReads(FileKnowledge& knowledge) : remembered_(system_, ReadFileIdentity, knowledge) {}
+  DiscoveryReads& Reads() { return reads_; }
+
+ private:
+  WinDiscoveryReads system_;
+  RememberedFileReads remembered_;
+  CachedReads reads_{remembered_};
+};
+
+}  // namespace
 
 std::vector<DiscoveredIllustrator> DiscoverIllustrators() { return DiscoverIllustrators(ProcessFileKnowledge()); }
 
 std::vector<DiscoveredIllustrator> DiscoverIllustrators(FileKnowledge& knowledge) {
-  WinDiscoveryReads system;
-  RememberedFileReads remembered(system, ReadFileIdentity, knowledge);
-  CachedReads reads(remembered);
+  KnowingReads reads(knowledge);
   ProcessSnapshot processes = TakeProcessSnapshot();
-  return DiscoverIllustrators(reads, processes);
+  return DiscoverIllustrators(reads.Reads(), processes);
 }
 
 std::vector<std::wstring> CandidateFolders() {
@@ -32,10 +46,8 @@ std::vector<IllustratorInstall> FindIllustrators() {
 }
 
 std::vector<IllustratorInstall> FindIllustrators(FileKnowledge& knowledge) {
-  WinDiscoveryReads system;
-  RememberedFileReads remembered(system, ReadFileIdentity, knowledge);
-  CachedReads reads(remembered);
-  return FindIllustrators(reads);
+  KnowingReads reads(knowledge);
+  return FindIllustrators(reads.Reads());
 }
 
 std::vector<std::wstring> PreferencesFiles(const IllustratorInstall& install) {
