@@ -389,19 +389,25 @@ make_unwritable() {
   fi
 }
 
+# A fresh computer with the Manager installed and Illustrator 2025 whose Plug-ins
+# folder ($plugins, declared by the caller) the Manager cannot write.
+protected_2025() {
+  e2e_fresh_computer
+  e2e_layout --illustrator "2025=$ai2025" --folder "$ai2025\\Plug-ins" >/dev/null
+  fresh_release
+  install_manager_copy
+  plugins="$(e2e_unix_path "$ai2025")/Plug-ins"
+  make_unwritable "$plugins"
+}
+
 # 7. The elevated route: a Plug-ins folder the Manager cannot write. CI runs as root,
 # for whom every folder is writable, so the folder is made immutable (chattr +i); the
 # Manager finds it unwritable and hands the plan to its elevated copy. The elevated
 # copy runs as the same root, so the flag is lifted once the plans are written for it:
 # it stands for the rights the elevation prompt would grant.
 case_elevated_route() {
-  e2e_fresh_computer
-  e2e_layout --illustrator "2025=$ai2025" --folder "$ai2025\\Plug-ins" >/dev/null
-  fresh_release
-  install_manager_copy
   local plugins
-  plugins="$(e2e_unix_path "$ai2025")/Plug-ins"
-  make_unwritable "$plugins" || return
+  protected_2025 || return
   start_window --program "$(installed_exe)" || { chattr -i "$plugins"; return; }
   e2e_keys shift+Tab shift+Tab shift+Tab shift+Tab Return
   # The plans list is written just before the elevated copy starts: the loop does not
@@ -685,13 +691,8 @@ case_quiet_refusals() {
 #     in elevated_route): with --no-elevation the Illustrator is skipped and reported
 #     (exit 6); without it the plans still go through the elevated copy.
 case_quiet_elevation() {
-  e2e_fresh_computer
-  e2e_layout --illustrator "2025=$ai2025" --folder "$ai2025\\Plug-ins" >/dev/null
-  fresh_release
-  install_manager_copy
   local plugins
-  plugins="$(e2e_unix_path "$ai2025")/Plug-ins"
-  make_unwritable "$plugins" || return
+  protected_2025 || return
   quiet_run_timed --install all --quiet --no-elevation
   check "--no-elevation: exit 6" exit_is 6
   check "--no-elevation: reported as skipped" report_says '.illustrators[0].outcome == "elevation-skipped"'
