@@ -32,18 +32,33 @@ bool IsPlainFile(HANDLE file) {
   return (information.FileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
 }
 
-// The file's whole content, read from one handle that nobody can write through.
-bool ReadPlainFile(const std::wstring& path, std::string& bytes) {
-  const KernelHandle file = OpenUnchangeable(path);
-  return file && IsPlainFile(file.Get()) && ReadWholeHandle(file.Get(), bytes, kMaxPluginFileBytes);
+constexpr DWORD kCopyChunk = 256 * 1024;
+
+// Removes the file behind a handle opened with DELETE access: the very file this
+// process created, whatever name now leads to it.
+void DeleteThroughHandle(HANDLE file) {
+  FILE_DISPOSITION_INFO disposition{};
+  disposition.DeleteFile = TRUE;
+  static_cast<void>(SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition));
 }
 
-bool WriteNewFlushed(const std::wstring& path, const std::string& bytes) {
-  // CREATE_NEW fails on any existing name, also a dangling link, so nothing is written
-  // through a link planted at the target's name.
-  const KernelHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-  return file && WriteWholeHandle(file.Get(), bytes);
+// Copies the source handle's bytes to the target chunk by chunk and hashes each chunk
+// from the buffer it is written from, so the digest is that of the bytes written.
+// Empty when a read or a write fails or the source is larger than kMaxPluginFileBytes.
+std::optional<Sha256Digest> CopyHashing(HANDLE source, HANDLE target) {
+  std::vector<std::uint8_t> chunk(kCopyChunk);
+  Sha256Stream stream;
+  unsigned long long total = 0;
+  while (true) {
+    DWORD read = 0;
+    if (!ReadFile(source, chunk.data(), kCopyChunk, &read, nullptr)) return std::nullopt;
+    if (read == 0) return stream.Finish();
+    total += read;
+    if (total > kMaxPluginFileBytes) return std::nullopt;
+    DWORD written = 0;
+    if (!WriteFile(target, chunk.data(), read, &written, nullptr) || written != read) return std::nullopt;
+    stream.Add(std::span<const std::uint8_t>(chunk.data(), read));
+  }
 }
 
 }  // namespace
@@ -76,9 +91,19 @@ bool WriteWholeHandle(HANDLE file, const std::string& bytes) {
 }
 
 bool CopyVerifiedFile(const std::wstring& from, const std::wstring& to, std::string_view sha256Hex) {
-  std::string bytes;
-  if (sha256Hex.empty() || !ReadPlainFile(from, bytes) || Sha256Hex(bytes) != sha256Hex) return false;
-  return WriteNewFlushed(to, bytes);
+  if (sha256Hex.empty()) return false;
+  const KernelHandle source = OpenUnchangeable(from);
+  if (!source || !IsPlainFile(source.Get())) return false;
+  // CREATE_NEW fails on any existing name, also a dangling link, so nothing is written
+  // through a link planted at the target's name; no sharing, so nobody reads the bytes
+  // before they are known to be the right ones.
+  const KernelHandle target(CreateFileW(to.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (!target) return false;
+  const std::optional<Sha256Digest> digest = CopyHashing(source.Get(), target.Get());
+  if (digest && HexLower(*digest) == sha256Hex && FlushFileBuffers(target.Get())) return true;
+  DeleteThroughHandle(target.Get());
+  return false;
 }
 
 bool IsPlainFileAt(const std::wstring& path) {

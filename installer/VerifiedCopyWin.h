@@ -13,10 +13,11 @@ namespace corvane {
 inline constexpr unsigned long long kMaxPluginFileBytes = 512ULL * 1024 * 1024;
 
 // Opens `from` as a plain file (not a link, not a folder) while nobody may write to,
-// rename or delete it, reads it whole into memory, and only when its SHA-256 is
-// `sha256Hex` creates `to` (never replacing anything, never through a link at its
-// name) and writes and flushes those same bytes. False otherwise; a failed write may
-// leave part of `to` behind.
+// rename or delete it, creates `to` (never replacing anything, never through a link at
+// its name, shared with nobody) and copies chunk by chunk, hashing each chunk from the
+// buffer it is written from. Only when the SHA-256 of the bytes written is `sha256Hex`
+// is `to` flushed and kept; otherwise it is deleted through its own handle and the
+// result is false.
 [[nodiscard]] bool CopyVerifiedFile(const std::wstring& from, const std::wstring& to, std::string_view sha256Hex);
 
 // Reads the whole file behind an open handle, from where its position stands (the start

@@ -112,7 +112,9 @@ TEST(WinInstallFileSystem, ACopyTakesOnlyASourceWithTheDigestItWasGiven) {
     const std::wstring target = scratch / (L"part-" + std::to_wstring(++number));
     WinInstallFileSystem fs(c.digest);
     EXPECT_EQ(fs.Copy(Utf8(scratch / L"unpacked\\Tovalin.aip"), Utf8(target)), c.copied) << c.what;
-    EXPECT_EQ(FileText(target), c.copied ? bytes : "<missing>") << c.what;
+    const std::string left = FileText(target);
+    const char* found = left == bytes ? "the source's bytes" : left == "<missing>" ? "nothing" : "other bytes";
+    EXPECT_STREQ(found, c.copied ? "the source's bytes" : "nothing") << c.what;
   }
 }
 
