@@ -16,6 +16,18 @@ if(WIN32)
   # nothing refers to: the program keeps only the code it can reach.
   add_compile_options(-ffunction-sections -fdata-sections)
   add_link_options(-Wl,--gc-sections)
+  # The PE linker's default script keeps every unwind entry, and each entry refers to
+  # its function, so --gc-sections alone drops no function of an object it links.
+  # corvane_drop_unused_functions(target) links the target through a launcher that
+  # drops the unwind entries of the functions nothing else refers to, and with them
+  # the functions.
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  function(corvane_drop_unused_functions target)
+    set(launcher "${CMAKE_SOURCE_DIR}/tools/link/drop-unused-functions.py")
+    set_target_properties(${target} PROPERTIES
+      CXX_LINKER_LAUNCHER "${Python3_EXECUTABLE};${launcher}"
+      LINK_DEPENDS "${launcher}")
+  endfunction()
   # Optimised for size: the program's time goes to the system (files, Wine, Direct2D)
   # and to libgcrypt, while -O3's inlining and unrolling made our own code six times
   # larger than -Os does.
