@@ -5,7 +5,10 @@
 // written and flushed to a new file that replaces the old one. The two alternate, so
 // both see the same disk and cache; medians of the rounds are printed, with the run's
 // time split by kind of file operation. The plan's copy writes and flushes the new file,
-// so the floor's copy flushes it too.
+// so the floor's copy flushes it too. A second floor adds the two checks the plan's
+// safety rests on, done directly: the SHA-256 of the file the update displaces (the
+// undo puts back only those bytes) and the copy hashed chunk by chunk as it is written
+// and compared with the digest the download step handed on.
 //
 //   bench_installer.exe [--runs N]     (N rounds, 31 by default)
 #include <windows.h>
@@ -15,6 +18,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,6 +38,8 @@
 #include "installer/PlanText.h"
 #include "installer/VerifiedCopyWin.h"
 #include "installer/WholeFilesWin.h"
+#include "service/Encodings.h"
+#include "service/Sha256Stream.h"
 #include "support/TextConversionWin.h"
 
 namespace corvane {
@@ -147,14 +154,64 @@ bool CopyAndFlush(const std::wstring& from, const std::wstring& to) {
   return flushed;
 }
 
+constexpr DWORD kChunk = 256 * 1024;
+
+// The SHA-256 of a file read in chunks through one buffer, as 64 hex digits; empty when
+// it can't be read.
+std::string DigestDirectly(const std::wstring& path) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return {};
+  std::vector<std::uint8_t> chunk(kChunk);
+  Sha256Stream stream;
+  DWORD read = 0;
+  bool readAll = true;
+  while ((readAll = ReadFile(file, chunk.data(), kChunk, &read, nullptr) != FALSE) && read > 0) {
+    stream.Add(std::span<const std::uint8_t>(chunk.data(), read));
+  }
+  CloseHandle(file);
+  const std::optional<Sha256Digest> digest = stream.Finish();
+  return readAll && digest ? HexLower(*digest) : std::string();
+}
+
+// A copy hashed chunk by chunk from the buffer it is written from, kept and flushed only
+// when its digest is the expected one.
+bool CopyHashingAndFlush(const std::wstring& from, const std::wstring& to, const std::string& sha256) {
+  HANDLE source = CreateFileW(from.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (source == INVALID_HANDLE_VALUE) return false;
+  HANDLE target = CreateFileW(to.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (target == INVALID_HANDLE_VALUE) {
+    CloseHandle(source);
+    return false;
+  }
+  std::vector<std::uint8_t> chunk(kChunk);
+  Sha256Stream stream;
+  DWORD read = 0;
+  DWORD written = 0;
+  bool copied = true;
+  while ((copied = ReadFile(source, chunk.data(), kChunk, &read, nullptr) != FALSE) && read > 0) {
+    copied = WriteFile(target, chunk.data(), read, &written, nullptr) && written == read;
+    if (!copied) break;
+    stream.Add(std::span<const std::uint8_t>(chunk.data(), read));
+  }
+  const std::optional<Sha256Digest> digest = stream.Finish();
+  copied = copied && digest && HexLower(*digest) == sha256 && FlushFileBuffers(target);
+  CloseHandle(target);
+  CloseHandle(source);
+  return copied;
+}
+
 struct FloorTimes {
   bool completed = false;
   double files = 0, copy = 0, record = 0;
   double Total() const { return files + record; }
 };
 
-// The same moves and copy of an update, and the same record write, directly.
-FloorTimes UpdateDirectly(const Site& site, const std::string& recordBytes) {
+enum class Checks { None, ThePlans };
+
+// The same moves and copy of an update, and the same record write, directly; with the
+// plan's checks, the displaced file's digest is read before it moves and the copy is
+// hashed as it is written.
+FloorTimes UpdateDirectly(const Site& site, const std::string& recordBytes, Checks checks) {
   FloorTimes times;
   double start = NowMs();
   const std::wstring incoming = site.backup + L".incoming";
@@ -163,9 +220,11 @@ FloorTimes UpdateDirectly(const Site& site, const std::string& recordBytes) {
   // Written through, as the plan's moves are.
   constexpr DWORD kMove = MOVEFILE_WRITE_THROUGH;
   bool done = CreateDirectoryW(incoming.c_str(), nullptr) && CreateDirectoryW((incoming + L"\\1").c_str(), nullptr) &&
+              (checks == Checks::None || !DigestDirectly(installed).empty()) &&
               MoveFileExW(installed.c_str(), (incoming + L"\\1\\Tovalin.aip").c_str(), kMove);
   const double copyStart = NowMs();
-  done = done && CopyAndFlush(site.source, part);
+  done = done && (checks == Checks::None ? CopyAndFlush(site.source, part)
+                                         : CopyHashingAndFlush(site.source, part, site.sourceSha256));
   times.copy = NowMs() - copyStart;
   done = done && MoveFileExW(part.c_str(), installed.c_str(), kMove) && RemoveTree(site.backup) &&
          MoveFileExW(incoming.c_str(), site.backup.c_str(), kMove);
@@ -220,22 +279,27 @@ int main(int argc, char** argv) {
   const std::wstring root = ScratchRoot();
   const Site planned(root + L"\\planned");
   const Site direct(root + L"\\direct");
+  const Site checked(root + L"\\checked");
   std::vector<PlanTimes> plans;
   std::vector<FloorTimes> floors;
+  std::vector<FloorTimes> checkedFloors;
   for (int round = 0; round < rounds + 1; ++round) {
     const PlanTimes times = UpdateThroughPlan(planned);
     std::string recordBytes;  // the floor writes the very bytes the plan recorded
     const bool recordRead = ReadWholeFile(planned.data + L"\\" + std::wstring(kInstallRecordsFileName), recordBytes);
-    const FloorTimes floor = UpdateDirectly(direct, recordBytes);
+    const FloorTimes floor = UpdateDirectly(direct, recordBytes, Checks::None);
+    const FloorTimes checkedFloor = UpdateDirectly(checked, recordBytes, Checks::ThePlans);
     // Figures of work that failed would mean nothing.
-    if (!times.completed || !recordRead || !floor.completed) {
-      std::fprintf(stderr, "round %d: the %s did not complete\n", round, times.completed ? "floor" : "plan");
+    if (!times.completed || !recordRead || !floor.completed || !checkedFloor.completed) {
+      std::fprintf(stderr, "round %d: the %s did not complete\n", round,
+                   !times.completed ? "plan" : floor.completed ? "floor with the plan's checks" : "floor");
       static_cast<void>(RemoveTree(root));
       return 1;
     }
     if (round == 0) continue;  // warms the caches
     plans.push_back(times);
     floors.push_back(floor);
+    checkedFloors.push_back(checkedFloor);
   }
   static_cast<void>(RemoveTree(root));
 
@@ -244,17 +308,20 @@ int main(int argc, char** argv) {
     for (const PlanTimes& times : plans) values.push_back(times.*field);
     return Median(values);
   };
-  auto floorMedian = [&](double FloorTimes::*field) {
+  auto floorMedian = [&](double FloorTimes::*field, const std::vector<FloorTimes>& of) {
     std::vector<double> values;
-    for (const FloorTimes& times : floors) values.push_back(times.*field);
+    for (const FloorTimes& times : of) values.push_back(times.*field);
     return Median(values);
   };
   std::vector<double> totals;
   for (const PlanTimes& times : plans) totals.push_back(times.Total());
-  std::vector<double> floorTotals;
-  for (const FloorTimes& times : floors) floorTotals.push_back(times.Total());
+  auto totalMedian = [](const std::vector<FloorTimes>& of) {
+    std::vector<double> values;
+    for (const FloorTimes& times : of) values.push_back(times.Total());
+    return Median(values);
+  };
   const double total = Median(totals);
-  const double floor = Median(floorTotals);
+  const double floor = totalMedian(floors);
   // Build, write and parse of one round together, so that the figure is one round's.
   std::vector<double> outsideRun;
   for (const PlanTimes& times : plans) outsideRun.push_back(times.build + times.write + times.parse);
@@ -265,18 +332,26 @@ int main(int argc, char** argv) {
               median(&PlanTimes::run), median(&PlanTimes::record), total);
   std::printf("  floor: the same moves and flushed copy directly %.2f (the copy %.2f)  the flushed record %.2f  "
               "total %.2f\n",
-              floorMedian(&FloorTimes::files), floorMedian(&FloorTimes::copy), floorMedian(&FloorTimes::record), floor);
+              floorMedian(&FloorTimes::files, floors), floorMedian(&FloorTimes::copy, floors),
+              floorMedian(&FloorTimes::record, floors), floor);
+  std::printf("  floor with the plan's checks (the displaced file's digest, the copy hashed as written) %.2f "
+              "(the copy %.2f)  total %.2f\n",
+              floorMedian(&FloorTimes::files, checkedFloors), floorMedian(&FloorTimes::copy, checkedFloors),
+              totalMedian(checkedFloors));
   PrintRunSplit(plans);
   // Ratios round by round, so that both sides of a ratio saw the same load.
   std::vector<double> ratios;
   std::vector<double> ratiosWithoutRecord;
+  std::vector<double> checkedRatios;
   for (std::size_t round = 0; round < plans.size(); ++round) {
     ratios.push_back(plans[round].Total() / floors[round].Total());
     ratiosWithoutRecord.push_back((plans[round].Total() - plans[round].record) / floors[round].files);
+    checkedRatios.push_back(plans[round].Total() / checkedFloors[round].Total());
   }
   std::printf("  plan / floor %.2f (aim: at most 1.30; both without the record %.2f)   bookkeeping outside the "
               "run and record %.2f ms, run over the floor's file work %.2f ms\n",
               Median(ratios), Median(ratiosWithoutRecord), bookkeeping,
-              median(&PlanTimes::run) - floorMedian(&FloorTimes::files));
+              median(&PlanTimes::run) - floorMedian(&FloorTimes::files, floors));
+  std::printf("  plan / floor with the plan's checks %.2f\n", Median(checkedRatios));
   return 0;
 }
