@@ -50,7 +50,9 @@ def with_output(command, output):
 
 
 def run(command, what):
-    done = subprocess.run(command, capture_output=True, text=True)
+    # The linker's messages in English whatever the locale: they are read below.
+    environment = dict(os.environ, LC_ALL="C", LANGUAGE="")
+    done = subprocess.run(command, capture_output=True, text=True, env=environment)
     if done.returncode != 0:
         sys.stderr.write(done.stdout + done.stderr)
         fail(f"the {what} failed")
@@ -143,6 +145,10 @@ def main(command):
                     [f"-Wl,-T,{probe_script}", "-Wl,--print-gc-sections", f"-Wl,-Map={probe_map}"],
                     "link that finds the unused functions")
         removed = REMOVED.findall(probe.stderr)
+        reported = sum(1 for line in probe.stderr.splitlines()
+                       if "removing unused section '.text" in line)
+        if reported != len(removed):
+            fail(f"read {len(removed)} of the {reported} unused functions the linker reported")
         with open(probe_map, errors="replace") as f:
             memory_map = f.read().split("Linker script and memory map", 1)[-1]
         kept_names = set(KEPT_TEXT.findall(memory_map))
