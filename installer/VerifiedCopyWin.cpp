@@ -8,7 +8,6 @@
 #include <span>
 #include <vector>
 
-#include "installer/PlanExchange.h"
 #include "service/Encodings.h"
 #include "service/Sha256Stream.h"
 #include "support/OwnedHandleWin.h"
@@ -32,7 +31,7 @@ bool IsPlainFile(HANDLE file) {
   return (information.FileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
 }
 
-constexpr DWORD kCopyChunk = 256 * 1024;
+constexpr DWORD kChunk = 256 * 1024;
 
 // Removes the file behind a handle opened with DELETE access: the very file this
 // process created, whatever name now leads to it.
@@ -42,21 +41,25 @@ void DeleteThroughHandle(HANDLE file) {
   static_cast<void>(SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition));
 }
 
-// Copies the source handle's bytes to the target chunk by chunk and hashes each chunk
-// from the buffer it is written from, so the digest is that of the bytes written.
-// Empty when a read or a write fails or the source is larger than kMaxPluginFileBytes.
-std::optional<Sha256Digest> CopyHashing(HANDLE source, HANDLE target) {
-  std::vector<std::uint8_t> chunk(kCopyChunk);
+// Reads the source handle chunk by chunk through one reused buffer (holding the whole
+// file in freshly allocated memory cost more than hashing it) and hashes each chunk;
+// with a `copyTo` handle, writes each chunk there first and hashes it from the buffer
+// it was written from, so the digest is that of the bytes written. Empty when a read or
+// a write fails or the source is larger than kMaxPluginFileBytes.
+std::optional<Sha256Digest> HashChunks(HANDLE source, HANDLE copyTo) {
+  std::vector<std::uint8_t> chunk(kChunk);
   Sha256Stream stream;
   unsigned long long total = 0;
   while (true) {
     DWORD read = 0;
-    if (!ReadFile(source, chunk.data(), kCopyChunk, &read, nullptr)) return std::nullopt;
+    if (!ReadFile(source, chunk.data(), kChunk, &read, nullptr)) return std::nullopt;
     if (read == 0) return stream.Finish();
     total += read;
     if (total > kMaxPluginFileBytes) return std::nullopt;
     DWORD written = 0;
-    if (!WriteFile(target, chunk.data(), read, &written, nullptr) || written != read) return std::nullopt;
+    if (copyTo != nullptr && (!WriteFile(copyTo, chunk.data(), read, &written, nullptr) || written != read)) {
+      return std::nullopt;
+    }
     stream.Add(std::span<const std::uint8_t>(chunk.data(), read));
   }
 }
@@ -100,7 +103,7 @@ bool CopyVerifiedFile(const std::wstring& from, const std::wstring& to, std::str
   const KernelHandle target(CreateFileW(to.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   if (!target) return false;
-  const std::optional<Sha256Digest> digest = CopyHashing(source.Get(), target.Get());
+  const std::optional<Sha256Digest> digest = HashChunks(source.Get(), target.Get());
   if (digest && HexLower(*digest) == sha256Hex && FlushFileBuffers(target.Get())) return true;
   DeleteThroughHandle(target.Get());
   return false;
@@ -114,21 +117,7 @@ bool IsPlainFileAt(const std::wstring& path) {
 std::string FileSha256Hex(const std::wstring& path) {
   const KernelHandle file = OpenUnchangeable(path);
   if (!file || !IsPlainFile(file.Get())) return {};
-  // Hashed chunk by chunk through one reused buffer: holding the whole file in freshly
-  // allocated memory cost more than hashing it.
-  constexpr DWORD kChunk = 256 * 1024;
-  std::vector<std::uint8_t> chunk(kChunk);
-  Sha256Stream stream;
-  unsigned long long total = 0;
-  while (true) {
-    DWORD read = 0;
-    if (!ReadFile(file.Get(), chunk.data(), kChunk, &read, nullptr)) return {};
-    if (read == 0) break;
-    total += read;
-    if (total > kMaxPluginFileBytes) return {};
-    stream.Add(std::span<const std::uint8_t>(chunk.data(), read));
-  }
-  const std::optional<Sha256Digest> digest = stream.Finish();
+  const std::optional<Sha256Digest> digest = HashChunks(file.Get(), nullptr);
   return digest ? HexLower(*digest) : std::string();
 }
 
