@@ -17,7 +17,7 @@ The linker keeps unwind entries by itself when it sweeps (without following them
 their functions), so the third link keeps the functions the second found in use, each
 with its unwind entry, and drops the others and what only they referred to; unwinding
 and exceptions work as before. The program's unwind table is then checked: every entry
-must cover code of its own, in order, or the link fails.
+must cover code of its own, in order, or the program is removed and the link fails.
 
     drop-unused-functions.py COMPILER ARGS... -o OUTPUT ARGS...
 
@@ -90,8 +90,9 @@ def unwind_patterns(removed, kept_names):
     return sorted(patterns)
 
 
-def check_unwind_table(path):
-    """Fails unless every unwind entry of the program covers code of its own, in order.
+def unwind_table_fault(path):
+    """What is wrong with the program's unwind table, or None when every entry covers
+    code of its own, in order.
 
     The Windows unwinder looks functions up in this table by binary search: an entry left
     for a dropped function would point nowhere and could hide the entries after it.
@@ -102,7 +103,7 @@ def check_unwind_table(path):
     sections, optional_size = struct.unpack_from("<H12xH", image, pe + 6)
     optional = pe + 24
     if struct.unpack_from("<H", image, optional)[0] != 0x20B:
-        fail(f"{path} is not a 64-bit Windows program")
+        return "it is not a 64-bit Windows program"
     table_rva, table_size = struct.unpack_from("<II", image, optional + 112 + 3 * 8)
     headers = []
     for index in range(sections):
@@ -116,7 +117,7 @@ def check_unwind_table(path):
 
     table = section_of(table_rva)
     if table is None or table_size == 0 or table_size % 12:
-        fail(f"{path} has no well-formed unwind table")
+        return "it has no well-formed unwind table"
     offset = table[2] + table_rva - table[0]
     previous_end = 0
     for index in range(table_size // 12):
@@ -124,9 +125,10 @@ def check_unwind_table(path):
         code = section_of(begin)
         if (code is None or not code[3] or end <= begin or end > code[0] + code[1]
                 or begin < previous_end or section_of(unwind) is None):
-            fail(f"unwind entry {index} of {path} ({begin:#x}-{end:#x}, unwind data {unwind:#x}) "
-                 "does not cover code of its own in order")
+            return (f"unwind entry {index} ({begin:#x}-{end:#x}, unwind data {unwind:#x}) "
+                    "does not cover code of its own in order")
         previous_end = end
+    return None
 
 
 def main(command):
@@ -160,7 +162,10 @@ def main(command):
         with open(final_script, "w") as f:
             f.write(probe_text[:at] + discard + probe_text[at:])
         run(command + [f"-Wl,-T,{final_script}"], "link of the program")
-    check_unwind_table(output)
+    fault = unwind_table_fault(output)
+    if fault is not None:
+        os.remove(output)  # never left where it could be run
+        fail(f"{output} was removed: {fault}")
 
 
 if __name__ == "__main__":
