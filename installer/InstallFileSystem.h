@@ -15,9 +15,9 @@ class InstallFileSystem {
   virtual bool Exists(const std::string& path) = 0;
   // Creates the folder and its missing parents; true also when it is already a folder.
   virtual bool CreateFolders(const std::string& path) = 0;
-  // Fails when `to` exists. Within one volume a single rename; between two volumes it
-  // may fail, or be a copy and a delete that a cut can interrupt, so the engine moves
-  // only through MoveSafely (SafeMove.h), which calls this only within one volume.
+  // A single rename, which a cut can't leave half done: fails, changing nothing, when `to`
+  // exists or is on another volume than `from` (never a copy and a delete). The engine
+  // moves only through MoveSafely (SafeMove.h), which copies between two volumes.
   virtual bool Move(const std::string& from, const std::string& to) = 0;
   // True when the existing `from` and the existing folder `toFolder` are on one volume,
   // so that a Move between them is one rename. False when that can't be told.

@@ -6,9 +6,12 @@
 namespace corvane {
 
 bool MoveSafely(InstallFileSystem& fs, const std::string& from, const std::string& to) {
+  // The rename first: within one volume it is the whole move, and only a failed one
+  // needs to know whether the two are on one volume (asking costs each path an open).
+  if (fs.Move(from, to)) return true;
   const std::string folder = ParentPlanPath(to);
   const bool oneFolder = PlanPathKey(ParentPlanPath(from)) == PlanPathKey(folder);
-  if (oneFolder || fs.OnOneVolume(from, folder)) return fs.Move(from, to);
+  if (oneFolder || fs.OnOneVolume(from, folder)) return false;  // the rename itself failed
   const std::string moving = JoinPlanPath(folder, kMovingFileName);
   if (!fs.RemoveTree(moving)) return false;
   if (!fs.CopyFlushed(from, moving) || !fs.Move(moving, to)) {

@@ -172,10 +172,8 @@ bool MemoryFileSystem::CreateFolders(const std::string& path) {
 bool MemoryFileSystem::Move(const std::string& from, const std::string& to) {
   const std::string fromKey = Key(from);
   const std::string toKey = Key(to);
-  // Between two volumes: the copy, then, as a call of its own, the delete.
-  if (DriveOf(fromKey) != DriveOf(toKey)) return Copy(from, to) && RemoveTree(from);
   if (!Admit()) return false;
-  if (nodes_.count(fromKey) == 0 || nodes_.count(toKey) != 0 || !ParentIsFolder(toKey) || IsBelow(toKey, fromKey) ||
+  if (DriveOf(fromKey) != DriveOf(toKey) || nodes_.count(fromKey) == 0 || nodes_.count(toKey) != 0 || !ParentIsFolder(toKey) || IsBelow(toKey, fromKey) ||
       HoldsBelow(fromKey)) {
     return false;
   }

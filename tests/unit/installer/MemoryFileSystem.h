@@ -3,10 +3,8 @@
 // over one tree. Paths compare like Windows paths (case and "/" versus "\" ignored).
 // It can be told to fail single calls, or to "crash": from a given call on, nothing on
 // the disk changes any more (optionally leaving a half-copied file), as when the
-// process dies there. Each drive letter is a volume of its own: a move between two
-// drives is what the operating system makes of it, a copy to the final name and then a
-// delete, counted as two calls (a cut in the first may leave half the file under the
-// final name, a cut in the second leaves both).
+// process dies there. Each drive letter is a volume of its own, and a move between two
+// drives fails, changing nothing, as a rename between two volumes does.
 #pragma once
 
 #include <functional>

@@ -7,10 +7,12 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <iostream>
 #include <string>
 
 #include "installer/InstallFileSystemWin.h"
+#include "installer/PinnedFileSystemWin.h"
 #include "installer/InstallPlan.h"
 #include "installer/PlanBuilders.h"
 #include "installer/PlanExchange.h"
@@ -53,23 +55,25 @@ class SecondDriveFolder {
   std::wstring path_;
 };
 
-// What the operating system does with a rename to the other drive: the engine relies on
-// it failing rather than copying, and on the volume check telling the drives apart.
+// A move of the engine's file systems to the other drive: the engine renames first and
+// relies on that failing, changing nothing, rather than copying; the volume check then
+// tells the drives apart.
 TEST(SecondVolume, ARenameToTheOtherDriveFailsAndTheDrivesAreToldApart) {
   SECOND_DRIVE_OR_SKIP(root);
   ScratchFolder scratch;
   SecondDriveFolder elsewhere(root);
   PutFile(scratch / L"here.txt", "here");
-  WinInstallFileSystem fs;
-  EXPECT_FALSE(fs.OnOneVolume(Utf8(scratch / L"here.txt"), Utf8(elsewhere / L"")));
-  EXPECT_TRUE(fs.OnOneVolume(Utf8(scratch / L"here.txt"), Utf8(scratch.Path())));
-  const BOOL renamed = MoveFileExW((scratch / L"here.txt").c_str(), (elsewhere / L"here.txt").c_str(), MOVEFILE_WRITE_THROUGH);
-  const DWORD error = renamed ? 0 : GetLastError();
-  std::cout << "a rename from C: to " << Utf8(root) << " "
-            << (renamed ? "succeeded (moved atomically)" : "failed with error " + std::to_string(error)) << "\n";
-  EXPECT_FALSE(renamed);
-  EXPECT_EQ(error, static_cast<DWORD>(ERROR_NOT_SAME_DEVICE));
-  EXPECT_EQ(FileText(scratch / L"here.txt"), "here");
+  WinInstallFileSystem plain;
+  PinnedInstallFileSystem pinned("");
+  EXPECT_FALSE(plain.OnOneVolume(Utf8(scratch / L"here.txt"), Utf8(elsewhere / L"")));
+  EXPECT_TRUE(plain.OnOneVolume(Utf8(scratch / L"here.txt"), Utf8(scratch.Path())));
+  for (InstallFileSystem* fs : std::initializer_list<InstallFileSystem*>{&plain, &pinned}) {
+    const bool moved = fs->Move(Utf8(scratch / L"here.txt"), Utf8(elsewhere / L"here.txt"));
+    std::cout << "a rename from C: to " << Utf8(root) << (moved ? " succeeded" : " failed") << "\n";
+    EXPECT_FALSE(moved);
+    EXPECT_EQ(FileText(scratch / L"here.txt"), "here");
+    EXPECT_EQ(GetFileAttributesW((elsewhere / L"here.txt").c_str()), INVALID_FILE_ATTRIBUTES);
+  }
 }
 
 // An update of a plug-in on the second drive, then a removal: each old copy crosses to
