@@ -4,12 +4,12 @@
 # the timeline of both starts (each milestone's median time since process creation);
 # then the number of repaints the Manager makes over 10 idle seconds.
 # Usage: tools/bench/first-paint.sh [--runs N] [--idle-ms N]
-#   N runs of each (7 by default); the idle repaints are counted over --idle-ms (10000).
+#   N runs of each (21 by default); the idle repaints are counted over --idle-ms (10000).
 # Builds the Windows tree first. Runs in CORVANE_BENCH_PREFIX when set (a prepared
 # prefix), otherwise in build/bench/wine-prefix.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
-runs=7
+runs=21
 idle_ms=10000
 while [ $# -gt 0 ]; do
   case "$1" in
