@@ -50,7 +50,7 @@ ManagerWindow::~ManagerWindow() {
 }
 
 int ManagerWindow::Run(const ManagerCommandLine& commandLine) {
-  MarkStartup("Direct2D, DirectWrite and WIC factories");
+  MarkStartup("renderer: Direct2D factory and fonts begun on other threads");
   drawing_.SetImages(ResourceBytes(L"LOGO"), ResourceBytes(L"MARK"), ResourceBytes(L"MARKDARK"),
                      ResourceBytes(L"MARKSMALL"));
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};

@@ -77,12 +77,29 @@ std::unique_ptr<TextFormats> ChooseAndLoadFonts() {
 
 }  // namespace
 
+Renderer::Graphics Renderer::MakeGraphics() {
+  Graphics graphics;
+  graphics.factory = MakeFactory();
+  graphics.roundStroke = MakeRoundStroke(graphics.factory.Get());
+  return graphics;
+}
+
 Renderer::Renderer()
-    : factory_(MakeFactory()),
-      imaging_(MakeImagingFactory()),
-      roundStroke_(MakeRoundStroke(factory_.Get())),
-      formatsComing_(std::async(std::launch::async, ChooseAndLoadFonts)),
+    : formatsComing_(std::async(std::launch::async, ChooseAndLoadFonts)),
+      graphicsComing_(std::async(std::launch::async, MakeGraphics)),
       device_(std::make_unique<DeviceResources>()) {}
+
+const Renderer::Graphics& Renderer::Drawing() const {
+  if (!graphics_) graphics_ = std::make_unique<Graphics>(graphicsComing_.get());
+  return *graphics_;
+}
+
+ID2D1Factory1* Renderer::Factory() const { return Drawing().factory.Get(); }
+
+IWICImagingFactory* Renderer::Imaging() const {
+  if (!imaging_) imaging_ = MakeImagingFactory();
+  return imaging_.Get();
+}
 
 TextFormats& Renderer::Formats() const {
   if (!formats_) formats_ = formatsComing_.get();
@@ -125,7 +142,7 @@ bool Renderer::EnsureTarget(HWND window, unsigned dpi) {
       D2D1::RenderTargetProperties(D2D1_RENDER_TARGET_TYPE_DEFAULT, D2D1::PixelFormat(), dots, dots);
   const D2D1_HWND_RENDER_TARGET_PROPERTIES windowProperties =
       D2D1::HwndRenderTargetProperties(window, ClientSize(window));
-  if (FAILED(factory_->CreateHwndRenderTarget(&properties, &windowProperties, target_.GetAddressOf()))) {
+  if (FAILED(Factory()->CreateHwndRenderTarget(&properties, &windowProperties, target_.GetAddressOf()))) {
     target_.Reset();
     return false;
   }
@@ -135,7 +152,7 @@ bool Renderer::EnsureTarget(HWND window, unsigned dpi) {
 
 Renderer::PaintResult Renderer::Paint(HWND window, unsigned dpi, const Page& page, int hovered, int pressed,
                                       int focused, float spinnerPhase) {
-  if (!factory_ || window == nullptr || !EnsureTarget(window, dpi)) return PaintResult::Skipped;
+  if (Factory() == nullptr || window == nullptr || !EnsureTarget(window, dpi)) return PaintResult::Skipped;
   MarkStartup("render target created");
   const float dots = DpiOf(dpi);
   target_->SetDpi(dots, dots);
@@ -160,11 +177,11 @@ bool Renderer::DrawOn(ID2D1RenderTarget* target, DeviceResources& device, unsign
     return false;
   }
   DrawContext context;
-  context.factory = factory_.Get();
+  context.factory = Factory();
   context.target = target;
   context.brush = device.brush.Get();
-  context.roundStroke = roundStroke_.Get();
-  context.imaging = imaging_.Get();
+  context.roundStroke = Drawing().roundStroke.Get();
+  context.imaging = Imaging();
   context.formats = &Formats();
   context.icons = &device.icons;
   context.mark = &device.mark;
@@ -177,7 +194,7 @@ bool Renderer::DrawOn(ID2D1RenderTarget* target, DeviceResources& device, unsign
 
 std::vector<std::uint32_t> Renderer::PaintToPixels(unsigned dpi, int width, int height, const Page& page,
                                                    int hovered, int pressed, int focused, float spinnerPhase) {
-  BitmapTarget bitmap = MakeBitmapTarget(factory_.Get(), imaging_.Get(), width, height, DpiOf(dpi));
+  BitmapTarget bitmap = MakeBitmapTarget(Factory(), Imaging(), width, height, DpiOf(dpi));
   if (!bitmap) return {};
   DeviceResources device;
   bitmap.target->BeginDraw();

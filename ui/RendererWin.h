@@ -34,8 +34,9 @@ class Renderer : public TextMeasurer {
     RecreateTarget,  // the device was lost: the target and its caches are gone, invalidate and paint again
   };
 
-  // Makes the factories and chooses the fonts. A factory that cannot be made leaves
-  // the renderer unable to paint (Paint skips) and measuring on its fallbacks.
+  // Starts making the Direct2D factory and choosing the fonts, each on a thread of its
+  // own; WIC is made at its first use. A factory that cannot be made leaves the renderer
+  // unable to paint (Paint skips) and measuring on its fallbacks.
   Renderer();
   ~Renderer() override;
   Renderer(const Renderer&) = delete;
@@ -78,6 +79,13 @@ class Renderer : public TextMeasurer {
   bool HasIconFont() const;
 
  private:
+  // The Direct2D factory and what is made from it once.
+  struct Graphics {
+    Microsoft::WRL::ComPtr<ID2D1Factory1> factory;
+    Microsoft::WRL::ComPtr<ID2D1StrokeStyle> roundStroke;
+  };
+  static Graphics MakeGraphics();
+
   // Everything made for one render target.
   struct DeviceResources;
 
@@ -86,15 +94,22 @@ class Renderer : public TextMeasurer {
               int pressed, int focused, float spinnerPhase);
   HICON MakeIcon(int pixels);
 
-  Microsoft::WRL::ComPtr<ID2D1Factory1> factory_;
-  Microsoft::WRL::ComPtr<IWICImagingFactory> imaging_;
-  Microsoft::WRL::ComPtr<ID2D1StrokeStyle> roundStroke_;
   // The fonts are chosen on another thread while the UI thread makes the rest and the
   // window: DirectWrite reads the system's font collection for the choice, and the
   // first measuring loads the font files. The first use waits for them (Formats).
   TextFormats& Formats() const;
   mutable std::future<std::unique_ptr<TextFormats>> formatsComing_;
   mutable std::unique_ptr<TextFormats> formats_;
+  // The Direct2D factory is made on another thread too (loading Direct2D loads the
+  // graphics stack); the first paint or icon waits for it (Factory).
+  const Graphics& Drawing() const;
+  ID2D1Factory1* Factory() const;
+  mutable std::future<Graphics> graphicsComing_;
+  mutable std::unique_ptr<Graphics> graphics_;
+  // WIC is made at its first use: only file icons and bitmaps need it, which the first
+  // page may not have.
+  IWICImagingFactory* Imaging() const;
+  mutable Microsoft::WRL::ComPtr<IWICImagingFactory> imaging_;
   std::string mark_;
   std::string markSmall_;
 

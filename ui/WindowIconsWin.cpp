@@ -64,7 +64,7 @@ HICON IconFromPixels(std::vector<std::uint32_t> pixels, int size) {
 HICON Renderer::MakeIcon(int pixels) {
   if (pixels <= 0) return nullptr;
   const std::string& svg = pixels <= kSmallMarkLimit && !markSmall_.empty() ? markSmall_ : mark_;
-  std::vector<std::uint32_t> drawn = DrawMark(factory_.Get(), imaging_.Get(), svg, pixels);
+  std::vector<std::uint32_t> drawn = DrawMark(Factory(), Imaging(), svg, pixels);
   if (drawn.empty()) return nullptr;
   return IconFromPixels(std::move(drawn), pixels);
 }
