@@ -173,8 +173,8 @@ bool MemoryFileSystem::Move(const std::string& from, const std::string& to) {
   const std::string fromKey = Key(from);
   const std::string toKey = Key(to);
   if (!Admit()) return false;
-  if (DriveOf(fromKey) != DriveOf(toKey) || nodes_.count(fromKey) == 0 || nodes_.count(toKey) != 0 || !ParentIsFolder(toKey) || IsBelow(toKey, fromKey) ||
-      HoldsBelow(fromKey)) {
+  if (DriveOf(fromKey) != DriveOf(toKey) || nodes_.count(fromKey) == 0 || nodes_.count(toKey) != 0 ||
+      !ParentIsFolder(toKey) || IsBelow(toKey, fromKey) || HoldsBelow(fromKey)) {
     return false;
   }
   CopyOrMove(fromKey, to, false);

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "installer/InstallFileSystemWin.h"
-#include "installer/PinnedFileSystemWin.h"
 #include "installer/InstallPlan.h"
+#include "installer/PinnedFileSystemWin.h"
 #include "installer/PlanBuilders.h"
 #include "installer/PlanExchange.h"
 #include "installer/PlanExecutor.h"
