@@ -65,33 +65,32 @@ ComPtr<ID2D1StrokeStyle> MakeRoundStroke(ID2D1Factory1* factory) {
   return style;
 }
 
-// The text formats with their fonts chosen, and the text font's files loaded by
-// measuring once in each weight the pages use.
-std::unique_ptr<TextFormats> ChooseAndLoadFonts() {
-  auto formats = std::make_unique<TextFormats>(MakeWriteFactory());
-  for (const bool bold : {false, true}) {
-    static_cast<void>(formats->Width(L"Tovalin Illustrator", formats->Text(FontFamily::Text, bold, 14.0f)));
-  }
-  return formats;
-}
-
 }  // namespace
 
-Renderer::Graphics Renderer::MakeGraphics() {
-  Graphics graphics;
-  graphics.factory = MakeFactory();
-  graphics.roundStroke = MakeRoundStroke(graphics.factory.Get());
-  return graphics;
+// The text formats with their fonts chosen, and the text font's files loaded by
+// measuring once in each weight the pages use.
+void Renderer::ChooseAndLoadFonts() {
+  formats_ = std::make_unique<TextFormats>(MakeWriteFactory());
+  for (const bool bold : {false, true}) {
+    static_cast<void>(formats_->Width(L"Tovalin Illustrator", formats_->Text(FontFamily::Text, bold, 14.0f)));
+  }
 }
 
+void Renderer::MakeGraphics() {
+  graphics_.factory = MakeFactory();
+  graphics_.roundStroke = MakeRoundStroke(graphics_.factory.Get());
+}
+
+// Both on threads of their own, through one member function type: one instantiation of
+// the asynchronous call for the two.
 Renderer::Renderer()
-    : formatsComing_(std::async(std::launch::async, ChooseAndLoadFonts)),
-      graphicsComing_(std::async(std::launch::async, MakeGraphics)),
+    : fontsReady_(std::async(std::launch::async, &Renderer::ChooseAndLoadFonts, this)),
+      graphicsReady_(std::async(std::launch::async, &Renderer::MakeGraphics, this)),
       device_(std::make_unique<DeviceResources>()) {}
 
 const Renderer::Graphics& Renderer::Drawing() const {
-  if (!graphics_) graphics_ = std::make_unique<Graphics>(graphicsComing_.get());
-  return *graphics_;
+  if (graphicsReady_.valid()) graphicsReady_.get();
+  return graphics_;
 }
 
 ID2D1Factory1* Renderer::Factory() const { return Drawing().factory.Get(); }
@@ -102,7 +101,7 @@ IWICImagingFactory* Renderer::Imaging() const {
 }
 
 TextFormats& Renderer::Formats() const {
-  if (!formats_) formats_ = formatsComing_.get();
+  if (fontsReady_.valid()) fontsReady_.get();
   return *formats_;
 }
 

@@ -84,7 +84,6 @@ class Renderer : public TextMeasurer {
     Microsoft::WRL::ComPtr<ID2D1Factory1> factory;
     Microsoft::WRL::ComPtr<ID2D1StrokeStyle> roundStroke;
   };
-  static Graphics MakeGraphics();
 
   // Everything made for one render target.
   struct DeviceResources;
@@ -97,15 +96,19 @@ class Renderer : public TextMeasurer {
   // The fonts are chosen on another thread while the UI thread makes the rest and the
   // window: DirectWrite reads the system's font collection for the choice, and the
   // first measuring loads the font files. The first use waits for them (Formats).
+  // The Direct2D factory is made on a third (loading Direct2D loads the graphics stack);
+  // the first paint or icon waits for it (Drawing, Factory). Each thread writes only
+  // its own member, which is read only once its future is ready; the futures, declared
+  // after them, end first and wait for the threads.
+  void ChooseAndLoadFonts();
+  void MakeGraphics();
   TextFormats& Formats() const;
-  mutable std::future<std::unique_ptr<TextFormats>> formatsComing_;
-  mutable std::unique_ptr<TextFormats> formats_;
-  // The Direct2D factory is made on another thread too (loading Direct2D loads the
-  // graphics stack); the first paint or icon waits for it (Factory).
   const Graphics& Drawing() const;
   ID2D1Factory1* Factory() const;
-  mutable std::future<Graphics> graphicsComing_;
-  mutable std::unique_ptr<Graphics> graphics_;
+  std::unique_ptr<TextFormats> formats_;
+  Graphics graphics_;
+  mutable std::future<void> fontsReady_;
+  mutable std::future<void> graphicsReady_;
   // WIC is made at its first use: only file icons and bitmaps need it, which the first
   // page may not have.
   IWICImagingFactory* Imaging() const;
