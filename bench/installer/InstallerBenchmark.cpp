@@ -291,8 +291,11 @@ int main(int argc, char** argv) {
     const FloorTimes checkedFloor = UpdateDirectly(checked, recordBytes, Checks::ThePlans);
     // Figures of work that failed would mean nothing.
     if (!times.completed || !recordRead || !floor.completed || !checkedFloor.completed) {
-      std::fprintf(stderr, "round %d: the %s did not complete\n", round,
-                   !times.completed ? "plan" : floor.completed ? "floor with the plan's checks" : "floor");
+      const char* failed = !times.completed ? "plan"
+                           : !recordRead      ? "reading of the plan's record"
+                           : !floor.completed ? "floor"
+                                              : "floor with the plan's checks";
+      std::fprintf(stderr, "round %d: the %s did not complete\n", round, failed);
       static_cast<void>(RemoveTree(root));
       return 1;
     }
